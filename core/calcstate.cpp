@@ -1,0 +1,22 @@
+#include "core/calcstate.h"
+
+void CalcState::SetStartValues()
+{
+    OffCurrent = 0.8f;
+    OnCurrent = 107;
+    SaverCurrent = 67.8f;
+    RXCurrent = 189;
+
+    TXCurrent = 550;
+    Capacity = 14000;
+    OperationMode = 1;
+
+    TimesDay = 10;
+    RespondTime = 10;
+    TXperUse = 2;
+    AvgTXTime = 5;
+    AvgRXTime = 2;
+    ResetTime = 10;
+
+    CalcError = 0;
+}

@@ -1,0 +1,71 @@
+#include "ui/calculatorwindow.h"
+
+#include "ui/eventbinding.h"
+#include "ui/focuschain.h"
+#include "ui/layout.h"
+#include "ui/qtcontrolview.h"
+#include "ui/windowbuilder.h"
+#include "ui/windowhandlers.h"
+#include "ui/windowplacement.h"
+#include "ui/windowstyle.h"
+
+#include <QIcon>
+#include <QLocale>
+
+CalculatorWindow::CalculatorWindow(QWidget *parent)
+    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                          | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint)
+{
+    // The artwork lives in this static library: its resources are not registered by themselves.
+    Q_INIT_RESOURCE(resources);
+    setObjectName(QString::fromUtf8(Layout::WindowName));
+    setWindowTitle(QString::fromUtf8(Layout::Title));
+    setWindowIcon(QIcon(QStringLiteral(":/zmr/icon.svg")));
+    setFixedSize(Layout::Pixels(Layout::ClientWidth), Layout::Pixels(Layout::ClientHeight));
+    setFont(WindowStyle::Font(FontStyle::Regular));
+    setPalette(WindowStyle::Palette(White, Black));
+    setAutoFillBackground(true);
+
+    controls_ = WindowBuilder::Build(this);
+    view_ = std::make_unique<QtControlView>(this, controls_, QLocale().decimalPoint());
+    handlers_ = std::make_unique<WindowHandlers>(state_, *view_);
+    view_->SetEvents(handlers_.get());
+    handlers_->Loaded();
+
+    // Connected after the initial texts and selections are in place, so building runs no handler.
+    binding_ = new EventBinding(this, controls_, *handlers_);
+    new WindowPlacement(this);
+
+    std::vector<FocusChain::Link> links;
+    for (const Ctl id : Layout::FocusOrder())
+        links.push_back({Control(id), !(Layout::Of(id).flags & NotTabStop)});
+    focusChain_ = std::make_unique<FocusChain>(std::move(links));
+
+    Control(Layout::FocusOrder().front())->setFocus(Qt::OtherFocusReason);
+}
+
+CalculatorWindow::~CalculatorWindow()
+{
+    // The controls outlive this object's members: they must not reach the handlers any more.
+    binding_->Detach();
+}
+
+QWidget *CalculatorWindow::Control(Ctl id) const
+{
+    return controls_[Index(id)];
+}
+
+const CalcState &CalculatorWindow::State() const
+{
+    return state_;
+}
+
+QtControlView &CalculatorWindow::View() const
+{
+    return *view_;
+}
+
+bool CalculatorWindow::focusNextPrevChild(bool next)
+{
+    return focusChain_->Move(next);
+}

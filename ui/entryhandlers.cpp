@@ -1,0 +1,133 @@
+#include "ui/entryhandlers.h"
+
+#include "core/calcbattery.h"
+#include "core/calcstate.h"
+#include "core/controlview.h"
+#include "core/numbertext.h"
+
+#include <algorithm>
+#include <array>
+#include <string>
+
+namespace {
+
+constexpr int Backspace = 8;
+constexpr int Enter = 13;
+
+struct Entry {
+    Ctl id;
+    float CalcState::*field;
+    float low;
+    float high;
+    bool backToEntryOnError; // after the over-a-day message
+};
+
+constexpr std::array<Entry, 6> Entries{{
+    {Ctl::txtTimesDay, &CalcState::TimesDay, 0, 100, true},
+    {Ctl::txtRespondTime, &CalcState::RespondTime, 1, 255, true},
+    {Ctl::txtTXperUse, &CalcState::TXperUse, 1, 20, true},
+    {Ctl::txtAvgTXTime, &CalcState::AvgTXTime, 1, 255, true},
+    {Ctl::txtAvgRXTime, &CalcState::AvgRXTime, 1, 255, true},
+    {Ctl::txtCustom, &CalcState::Capacity, 100, 100000, false},
+}};
+
+const Entry *Find(Ctl id)
+{
+    const auto it = std::find_if(Entries.begin(), Entries.end(), [id](const Entry &e) { return e.id == id; });
+    return it == Entries.end() ? nullptr : &*it;
+}
+
+} // namespace
+
+EntryHandlers::EntryHandlers(CalcState &state, ControlView &view)
+    : state_(state), view_(view)
+{
+}
+
+bool EntryHandlers::IsEntry(Ctl id)
+{
+    return Find(id) != nullptr;
+}
+
+void EntryHandlers::FocusGained(Ctl entry)
+{
+    Highlight(entry);
+}
+
+int EntryHandlers::KeyTyped(Ctl, int code)
+{
+    if (code == Backspace)
+        return code;
+    if (code == Enter)
+        view_.SetFocus(Ctl::txtBatteryLife);
+    if (code < '0' || code > '9')
+        return 0;
+    return code;
+}
+
+void EntryHandlers::TextChanged(Ctl entry)
+{
+    const Entry *e = Find(entry);
+    if (!e)
+        return;
+    const std::string text = view_.Text(entry);
+    if (!text.empty()) {
+        state_.*(e->field) = static_cast<float>(ReadNumber(text, view_.DecimalSeparator()));
+    } else if (entry == Ctl::txtTXperUse) {
+        // The nested run of this handler stores the 0.
+        view_.SetText(entry, "0");
+    } else {
+        state_.*(e->field) = 0;
+    }
+
+    if (entry == Ctl::txtRespondTime)
+        state_.ResetTime = state_.RespondTime > 10 ? state_.RespondTime : 10;
+    if (entry == Ctl::txtCustom)
+        view_.SetText(Ctl::txtCapacity, text);
+
+    CalcBattery(state_, view_);
+
+    if (e->backToEntryOnError && state_.CalcError == 1)
+        view_.SetFocus(entry);
+}
+
+void EntryHandlers::FocusLost(Ctl entry)
+{
+    const Entry *e = Find(entry);
+    if (!e)
+        return;
+    state_.LowLimit = e->low;
+    state_.HighLimit = e->high;
+    CheckLimit(entry);
+}
+
+void EntryHandlers::Highlight(Ctl entry)
+{
+    view_.SetBackColor(entry, Black);
+    view_.SetForeColor(entry, White);
+    view_.SetSelection(entry, 0, 6);
+    state_.SavedValue = static_cast<float>(ReadNumber(view_.Text(entry), view_.DecimalSeparator()));
+}
+
+void EntryHandlers::CheckLimit(Ctl entry)
+{
+    view_.SetForeColor(entry, Black);
+    view_.SetBackColor(entry, White);
+    state_.LimitShown = 0;
+
+    const std::string_view sep = view_.DecimalSeparator();
+    const std::string text = view_.Text(entry);
+    state_.EnteredValue = text.empty() ? 0 : static_cast<float>(ReadNumber(text, sep));
+
+    if (state_.EnteredValue > state_.HighLimit || state_.EnteredValue < state_.LowLimit) {
+        view_.ShowMessage("Value must be between " + SignedText(state_.LowLimit, sep) + " and "
+                              + SignedText(state_.HighLimit, sep),
+                          "Entered value is outside of limits");
+        state_.LimitShown = 1;
+    }
+
+    if (state_.LimitShown == 1 || state_.CalcError == 1 || text.empty()) {
+        view_.SetText(entry, SignedText(state_.SavedValue, sep));
+        view_.SetFocus(entry);
+    }
+}

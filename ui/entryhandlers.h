@@ -1,0 +1,27 @@
+#pragma once
+
+#include "core/controlid.h"
+
+struct CalcState;
+class ControlView;
+
+// The six numeric entries: key filter, highlight on focus, store and recalculate on change,
+// range check and restore on leaving.
+class EntryHandlers {
+public:
+    EntryHandlers(CalcState &state, ControlView &view);
+
+    static bool IsEntry(Ctl id);
+
+    void FocusGained(Ctl entry);
+    int KeyTyped(Ctl entry, int code);
+    void TextChanged(Ctl entry);
+    void FocusLost(Ctl entry);
+
+    void Highlight(Ctl entry);
+    void CheckLimit(Ctl entry);
+
+private:
+    CalcState &state_;
+    ControlView &view_;
+};

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "ui/controlevents.h"
+#include "ui/entryhandlers.h"
+#include "ui/selectionhandlers.h"
+
+// All handlers of the window: its loaded handler, the entries' and the selections'.
+class WindowHandlers final : public ControlEvents {
+public:
+    WindowHandlers(CalcState &state, ControlView &view);
+
+    // Runs once when the window has been built, before it shows.
+    void Loaded();
+
+    void FocusGained(Ctl id) override;
+    void FocusLost(Ctl id) override;
+    int KeyTyped(Ctl id, int code) override;
+    void TextChanged(Ctl id) override;
+    void Clicked(Ctl id) override;
+
+private:
+    CalcState &state_;
+    ControlView &view_;
+    EntryHandlers entries_;
+    SelectionHandlers selections_;
+};

@@ -1,0 +1,60 @@
+#include "ui/windowstyle.h"
+
+#include <QColor>
+#include <QStringList>
+
+namespace WindowStyle {
+
+QFont Font(FontStyle style)
+{
+    // Sizes in pixels, so that the text scales with the window on a high-resolution screen.
+    // The families are metric matches of the design's fonts, chosen so that every caption fits
+    // its box; vertical-only hinting keeps their widths the same whatever the desktop's hinting.
+    QFont font;
+    font.setStyleHint(QFont::SansSerif);
+    font.setHintingPreference(QFont::PreferVerticalHinting);
+    switch (style) {
+    case FontStyle::Regular:
+        font.setFamilies({QStringLiteral("Liberation Sans Narrow"), QStringLiteral("Arial Narrow")});
+        font.setPixelSize(11);
+        break;
+    case FontStyle::Bold:
+        font.setFamilies({QStringLiteral("Liberation Sans"), QStringLiteral("Arial")});
+        font.setPixelSize(11);
+        font.setBold(true);
+        break;
+    case FontStyle::Band:
+        font.setFamilies({QStringLiteral("Liberation Sans"), QStringLiteral("Arial")});
+        font.setPixelSize(13);
+        font.setBold(true);
+        break;
+    case FontStyle::Title:
+        font.setFamilies({QStringLiteral("Inter"), QStringLiteral("Liberation Sans")});
+        font.setPixelSize(19);
+        font.setWeight(QFont::Black);
+        break;
+    }
+    return font;
+}
+
+QPalette Palette(Rgb back, Rgb fore)
+{
+    const QColor background(back.red, back.green, back.blue);
+    const QColor foreground(fore.red, fore.green, fore.blue);
+    // Every role is given, none inherited from the desktop.
+    QPalette palette(foreground, background, QColor(255, 255, 255), QColor(128, 128, 128), QColor(192, 192, 192),
+                     foreground, QColor(255, 255, 255), background, background);
+    palette.setColor(QPalette::ButtonText, foreground);
+    palette.setColor(QPalette::AlternateBase, background);
+    palette.setColor(QPalette::Shadow, QColor(64, 64, 64));
+    palette.setColor(QPalette::PlaceholderText, QColor(128, 128, 128));
+    palette.setColor(QPalette::Link, QColor(0, 0, 128));
+    palette.setColor(QPalette::LinkVisited, QColor(128, 0, 128));
+    palette.setColor(QPalette::Highlight, QColor(0, 0, 128));
+    palette.setColor(QPalette::HighlightedText, Qt::white);
+    palette.setColor(QPalette::ToolTipBase, QColor(255, 255, 225));
+    palette.setColor(QPalette::ToolTipText, Qt::black);
+    return palette;
+}
+
+} // namespace WindowStyle
