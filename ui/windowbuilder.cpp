@@ -45,7 +45,7 @@ QWidget *Create(const ControlLayout &c, QWidget *parent)
     }
     case Kind::Frame: {
         auto *frame = new QFrame(parent);
-        frame->setFrameStyle(QFrame::Box | QFrame::Plain);
+        frame->setFrameStyle(QFrame::Box | QFrame::Sunken);
         frame->setAutoFillBackground(true);
         return frame;
     }

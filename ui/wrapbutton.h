@@ -59,6 +59,9 @@ protected:
         if (this->hasFocus()) {
             QStyleOptionFocusRect focus;
             focus.initFrom(this);
+            // Shown from the start, not only after the first Tab: the window opens with the
+            // focus here, and a keyboard user needs to see where.
+            focus.state |= QStyle::State_KeyboardFocusChange;
             focus.rect = painter.boundingRect(caption, flags, this->text()).adjusted(-1, 0, 1, 0) & this->rect();
             painter.drawPrimitive(QStyle::PE_FrameFocusRect, focus);
         }
