@@ -60,6 +60,9 @@ void WindowPlacement::ForbidMoving()
     if (!x11)
         return;
     xcb_connection_t *connection = x11->connection();
+    // Platforms other than xcb may offer the interface without a connection behind it.
+    if (!connection)
+        return;
     static const char name[] = "_MOTIF_WM_HINTS";
     xcb_intern_atom_reply_t *atom =
         xcb_intern_atom_reply(connection, xcb_intern_atom(connection, 0, sizeof name - 1, name), nullptr);
