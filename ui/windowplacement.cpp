@@ -56,11 +56,11 @@ bool WindowPlacement::eventFilter(QObject *watched, QEvent *event)
 void WindowPlacement::ForbidMoving()
 {
 #ifdef ZMR_HAVE_XCB
-    auto *x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    if (!x11)
+    // Other platforms (offscreen among them) may answer as X11 without an X connection.
+    if (QGuiApplication::platformName() != QLatin1String("xcb"))
         return;
-    xcb_connection_t *connection = x11->connection();
-    // Platforms other than xcb may offer the interface without a connection behind it.
+    auto *x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    xcb_connection_t *connection = x11 ? x11->connection() : nullptr;
     if (!connection)
         return;
     static const char name[] = "_MOTIF_WM_HINTS";

@@ -13,6 +13,9 @@ QFont Font(FontStyle style)
     QFont font;
     font.setStyleHint(QFont::SansSerif);
     font.setHintingPreference(QFont::PreferVerticalHinting);
+    // Every text here is plain ASCII, which these fonts hold: searching the system's fonts for
+    // fallbacks would only slow the start.
+    font.setStyleStrategy(QFont::NoFontMerging);
     switch (style) {
     case FontStyle::Regular:
         font.setFamilies({QStringLiteral("Liberation Sans Narrow"), QStringLiteral("Arial Narrow")});
