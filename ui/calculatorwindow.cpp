@@ -1,5 +1,6 @@
 #include "ui/calculatorwindow.h"
 
+#include "ui/accessiblefactory.h"
 #include "ui/eventbinding.h"
 #include "ui/focuschain.h"
 #include "ui/layout.h"
@@ -19,6 +20,7 @@ CalculatorWindow::CalculatorWindow(QWidget *parent)
 {
     // The artwork lives in this static library: its resources are not registered by themselves.
     Q_INIT_RESOURCE(resources);
+    AccessibleFactory::Install();
     setObjectName(QString::fromUtf8(Layout::WindowName));
     setWindowTitle(QString::fromUtf8(Layout::Title));
     setWindowIcon(QIcon(QStringLiteral(":/zmr/icon.svg")));
