@@ -5,7 +5,7 @@ DigitsValidator::DigitsValidator(int maxDigits, QObject *parent)
 {
 }
 
-QValidator::State DigitsValidator::validate(QString &input, int &) const
+QValidator::State DigitsValidator::validate(QString &input, int &pos) const
 {
     qsizetype i = 0;
     const qsizetype size = input.size();
@@ -20,5 +20,12 @@ QValidator::State DigitsValidator::validate(QString &input, int &) const
         ++i;
     // A restored value carries one leading space on top of its digits.
     const bool fits = digits <= maxDigits_ && size <= maxDigits_ + 1;
-    return i == size && fits ? Acceptable : Invalid;
+    if (i != size || !fits)
+        return Invalid;
+    // Blanks alone are an emptied entry, which gets its previous value back when it is left.
+    if (digits == 0) {
+        input.clear();
+        pos = 0;
+    }
+    return Acceptable;
 }

@@ -7,9 +7,14 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QContextMenuEvent>
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMouseEvent>
+
+#include <algorithm>
+#include <vector>
 
 namespace {
 
@@ -62,8 +67,11 @@ EventBinding::EventBinding(QWidget *window, const std::array<QWidget *, CtlCount
                     events_.TextChanged(id);
             });
         } else if (SelectionHandlers::IsSelection(id)) {
-            connect(static_cast<QAbstractButton *>(widget), &QAbstractButton::clicked, this, [this, id] {
-                if (attached_)
+            // Every change of state, not only a click: the arrow keys and an assistive tool's
+            // toggle select without one. An option runs its handler when it becomes selected.
+            const bool option = Layout::Of(id).kind == Kind::Option;
+            connect(static_cast<QAbstractButton *>(widget), &QAbstractButton::toggled, this, [this, id, option](bool on) {
+                if (attached_ && (on || !option))
                     events_.Clicked(id);
             });
         }
@@ -93,26 +101,43 @@ bool EventBinding::eventFilter(QObject *watched, QEvent *event)
             attached_ = false;
         return false;
     }
-    switch (event->type()) {
-    case QEvent::FocusIn:
-    case QEvent::FocusOut:
-    case QEvent::KeyPress:
-    case QEvent::MouseButtonPress:
-        break;
-    default:
-        return false;
-    }
     const std::optional<Ctl> id = Find(watched);
     if (!id)
         return false;
     auto *widget = static_cast<QWidget *>(watched);
-    if (event->type() == QEvent::MouseButtonPress)
-        return OnMousePress();
-    if (!EntryHandlers::IsEntry(*id))
+    switch (event->type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::MouseMove:
+    case QEvent::MouseButtonRelease:
+        return OnMouseEvent(widget, *static_cast<QMouseEvent *>(event));
+    case QEvent::ContextMenu:
+        if (static_cast<QContextMenuEvent *>(event)->reason() == QContextMenuEvent::Mouse && voidedClickOn_ == widget) {
+            voidedClickOn_ = nullptr;
+            return true;
+        }
         return false;
-    if (event->type() == QEvent::KeyPress)
-        return OnKeyPress(*id, widget, static_cast<QKeyEvent *>(event));
-    return OnFocusEvent(*id, widget, event);
+    case QEvent::InputMethod:
+        // Read-only boxes take no text, composed or not.
+        return Layout::Of(*id).kind == Kind::TextBox && (Layout::Of(*id).flags & ReadOnly);
+    case QEvent::DragEnter:
+    case QEvent::DragMove:
+    case QEvent::Drop:
+        // Text dropped into an entry that has not got the focus would never be checked.
+        if (Layout::Of(*id).kind != Kind::TextBox)
+            return false;
+        event->ignore();
+        return true;
+    case QEvent::KeyPress:
+        if (Layout::Of(*id).kind == Kind::Option)
+            return OnOptionKey(*id, *static_cast<QKeyEvent *>(event));
+        return EntryHandlers::IsEntry(*id) && OnKeyPress(*id, widget, static_cast<QKeyEvent *>(event));
+    case QEvent::FocusIn:
+    case QEvent::FocusOut:
+        return EntryHandlers::IsEntry(*id) && OnFocusEvent(*id, widget, event);
+    default:
+        return false;
+    }
 }
 
 bool EventBinding::OnFocusEvent(Ctl id, QWidget *widget, QEvent *event)
@@ -126,17 +151,22 @@ bool EventBinding::OnFocusEvent(Ctl id, QWidget *widget, QEvent *event)
     const bool byMouse = reason == Qt::MouseFocusReason;
     if (event->type() == QEvent::FocusIn) {
         focused_ = id;
-        // The press would place the caret and lose the selection the handler makes.
-        swallowNextPress_ = byMouse;
+        // The click would place the caret and lose the selection the handler makes.
+        swallowPressOn_ = byMouse ? widget : nullptr;
+        voidClick_ = false;
         events_.FocusGained(id);
     } else if (focused_ == id) {
+        // The control the focus is going to, which the click was made on.
+        QWidget *target = QApplication::focusWidget();
         // A control that never gained the focus in the handlers' sense (one whose focus a
         // focus-lost handler took back at once) has nothing to check.
         focused_.reset();
         events_.FocusLost(id);
         // The handler kept the user in the entry: the click elsewhere does not count.
-        if (byMouse && focused_ == id)
-            swallowNextPress_ = true;
+        if (byMouse && focused_ == id && target != widget) {
+            swallowPressOn_ = target;
+            voidClick_ = true;
+        }
     }
     return true;
 }
@@ -160,9 +190,66 @@ bool EventBinding::OnKeyPress(Ctl id, QWidget *widget, QKeyEvent *event)
     return false;
 }
 
-bool EventBinding::OnMousePress()
+bool EventBinding::OnOptionKey(Ctl id, const QKeyEvent &event)
 {
-    const bool swallow = swallowNextPress_;
-    swallowNextPress_ = false;
-    return swallow;
+    if ((event.modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier)
+        return false;
+    bool forward = true;
+    switch (event.key()) {
+    case Qt::Key_Up:
+    case Qt::Key_Left:
+        forward = false;
+        break;
+    case Qt::Key_Down:
+    case Qt::Key_Right:
+        break;
+    default:
+        return false;
+    }
+    // Every arrow key goes round the options of the frame in their focus order, whatever their
+    // places; the toolkit's own arrows go by place and stop at the ends.
+    QWidget *option = controls_[Index(id)];
+    std::vector<QWidget *> group;
+    for (const Ctl other : Layout::FocusOrder()) {
+        QWidget *w = controls_[Index(other)];
+        if (Layout::Of(other).kind == Kind::Option && w->parentWidget() == option->parentWidget() && w->isVisible()
+            && w->isEnabled())
+            group.push_back(w);
+    }
+    const auto at = std::find(group.begin(), group.end(), option);
+    if (group.size() < 2 || at == group.end())
+        return true;
+    const std::size_t index = static_cast<std::size_t>(at - group.begin());
+    const std::size_t count = group.size();
+    QWidget *next = group[(index + (forward ? 1 : count - 1)) % count];
+    next->setFocus(forward ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+    static_cast<QAbstractButton *>(next)->click();
+    return true;
+}
+
+bool EventBinding::OnMouseEvent(QWidget *widget, const QMouseEvent &event)
+{
+    switch (event.type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick:
+        if (swallowPressOn_ == widget) {
+            swallowPressOn_ = nullptr;
+            swallowingClickOn_ = widget;
+            voidedClickOn_ = voidClick_ ? widget : nullptr;
+            return true;
+        }
+        swallowPressOn_ = nullptr;
+        voidedClickOn_ = nullptr;
+        return swallowingClickOn_ == widget;
+    case QEvent::MouseMove:
+        return swallowingClickOn_ == widget && event.buttons() != Qt::NoButton;
+    case QEvent::MouseButtonRelease:
+        if (swallowingClickOn_ != widget)
+            return false;
+        if (event.buttons() == Qt::NoButton)
+            swallowingClickOn_ = nullptr;
+        return true;
+    default:
+        return false;
+    }
 }

@@ -3,12 +3,14 @@
 #include "core/controlid.h"
 
 #include <QObject>
+#include <QPointer>
 
 #include <array>
 #include <optional>
 
 class ControlEvents;
 class QKeyEvent;
+class QMouseEvent;
 class QWidget;
 
 // Delivers the Qt events of the window's controls to the calculator's handlers, in the order
@@ -28,7 +30,8 @@ private:
     std::optional<Ctl> Find(QObject *watched) const;
     bool OnFocusEvent(Ctl id, QWidget *widget, QEvent *event);
     bool OnKeyPress(Ctl id, QWidget *widget, QKeyEvent *event);
-    bool OnMousePress();
+    bool OnOptionKey(Ctl id, const QKeyEvent &event);
+    bool OnMouseEvent(QWidget *widget, const QMouseEvent &event);
 
     QWidget *window_;
     std::array<QWidget *, CtlCount> controls_;
@@ -36,6 +39,12 @@ private:
     bool attached_ = true;
     // The entry whose focus-gained handler ran last, until its focus-lost handler runs.
     std::optional<Ctl> focused_;
-    // The mouse press that follows a focus change it caused is not delivered.
-    bool swallowNextPress_ = false;
+    // A click that moved the focus is not delivered to the control it was made on: its press
+    // would place the caret in the entry it gave the focus to, and its moves would drag a
+    // selection there. A click whose focus a focus-lost handler took back does not count at
+    // all, nor does the context menu it would open.
+    QPointer<QWidget> swallowPressOn_;
+    bool voidClick_ = false;
+    QPointer<QWidget> swallowingClickOn_;
+    QPointer<QWidget> voidedClickOn_;
 };

@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QSignalBlocker>
 
 #include <algorithm>
 
@@ -117,7 +118,11 @@ void QtControlView::Uncheck(Ctl id)
     auto *button = qobject_cast<QAbstractButton *>(controls_[Index(id)]);
     if (!button || !button->isChecked())
         return;
-    button->setChecked(false);
+    {
+        // The binding would deliver the change as well; the handler runs once, from here.
+        const QSignalBlocker blocker(button);
+        button->setChecked(false);
+    }
     if (events_)
         events_->Clicked(id);
 }
