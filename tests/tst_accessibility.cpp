@@ -1,0 +1,387 @@
+#include "ui/calculatorwindow.h"
+#include "ui/qtcontrolview.h"
+
+#include <QAbstractButton>
+#include <QAccessible>
+#include <QAccessibleInterface>
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
+#include <QSet>
+#include <QStringList>
+#include <QTest>
+
+#include <algorithm>
+#include <memory>
+
+// What a screen reader finds in the window, and the window used from the keyboard alone.
+class TestAccessibility : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void controlsAreNamedAndDescribed_data();
+    void controlsAreNamedAndDescribed();
+    void namesMatchTheVisibleTexts();
+    void everyControlIsInTheAccessibleTree();
+    void resultValueIsReadOutAndFollowsTheCalculation();
+    void assistiveActionSelectsLikeAClick_data();
+    void assistiveActionSelectsLikeAClick();
+
+    void tabWalksTheFocusOrder_data();
+    void tabWalksTheFocusOrder();
+    void keyboardAloneSetsEveryInput();
+
+private:
+    QWidget *Named(const QString &name) const;
+    QAccessibleInterface *Accessible(const QString &name) const;
+    // Presses a key where the keyboard focus is, as a user does; returns the control that has it then.
+    QString Press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
+    void Type(const QString &digits);
+
+    std::unique_ptr<CalculatorWindow> window_;
+    QStringList messages_;
+};
+
+void TestAccessibility::init()
+{
+    messages_.clear();
+    window_ = std::make_unique<CalculatorWindow>();
+    window_->View().SetMessageFunction([this](const QString &text, const QString &) { messages_ << text; });
+    window_->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
+    window_->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window_.get()));
+    QTRY_VERIFY(QApplication::focusWidget() != nullptr);
+}
+
+void TestAccessibility::cleanup()
+{
+    window_.reset();
+    QVERIFY2(messages_.isEmpty(), qPrintable(messages_.join(u'\n')));
+}
+
+QWidget *TestAccessibility::Named(const QString &name) const
+{
+    if (window_->objectName() == name)
+        return window_.get();
+    return window_->findChild<QWidget *>(name);
+}
+
+QAccessibleInterface *TestAccessibility::Accessible(const QString &name) const
+{
+    QWidget *widget = Named(name);
+    return widget ? QAccessible::queryAccessibleInterface(widget) : nullptr;
+}
+
+QString TestAccessibility::Press(Qt::Key key, Qt::KeyboardModifiers modifiers)
+{
+    QWidget *focus = QApplication::focusWidget();
+    if (!focus)
+        return QStringLiteral("<no focus>");
+    QTest::keyClick(focus, key, modifiers);
+    focus = QApplication::focusWidget();
+    return focus ? focus->objectName() : QStringLiteral("<no focus>");
+}
+
+void TestAccessibility::Type(const QString &digits)
+{
+    for (const QChar digit : digits)
+        QTest::keyClick(QApplication::focusWidget(), digit.toLatin1());
+}
+
+void TestAccessibility::controlsAreNamedAndDescribed_data()
+{
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QAccessible::Role>("role");
+    QTest::addColumn<bool>("readOnly");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("description");
+
+    const auto entry = [](const char *control, const char *question, const char *limits) {
+        QTest::newRow(control) << control << QAccessible::EditableText << false << question << limits;
+    };
+    entry("txtTimesDay", "How many times per day will the Callbox be used?", "1 - 100 times per day");
+    entry("txtRespondTime", "How long does it take to respond to a call from the Callbox?", "1 - 255 seconds");
+    entry("txtTXperUse", "How many times will the Callbox transmit each time it is used?", "1 - 20 times");
+    entry("txtAvgTXTime", "What is the average length of each transmission?", "1 - 255 seconds");
+    entry("txtAvgRXTime", "What is the average length of each response message?", "1 - 255 seconds");
+    entry("txtCustom", "Custom battery capacity", "1000 - 100,000 mAH");
+
+    const auto result = [](const char *control, const char *label, const char *unit) {
+        QTest::newRow(control) << control << QAccessible::EditableText << true << label << unit;
+    };
+    result("txtCapacity", "Battery Capacity", "mAH");
+    result("txtTotalUse", "Total Daily Use", "mAH");
+    result("txtBatteryLife", "Battery Life", "Days");
+    result("txtTransmissions", "Total Transmissions", "Transmissions");
+
+    const auto option = [](const char *control, const char *caption, const char *tip) {
+        QTest::newRow(control) << control << QAccessible::RadioButton << false << caption << tip;
+    };
+    option("optZMR130", "ZMR-130", "Includes QN and Canada models");
+    option("optZMR270", "ZMR-270", "Includes QN and Canada models");
+    option("optAlkaline", "14,000 mAH Alkaline", "Typical D-cell Alkaline battery");
+    option("optNiCd", "5000 mAH NiCd", "Typical D-cell NiCd battery");
+    option("optCustom", "Custom Battery", "Select to specify battery capacity");
+    option("optTurnoff", "Auto Turn-Off", "Push-to-talk button must be pushed to turn Callbox on");
+    option("optIntercom", "Intercom", "Callbox is on all the time");
+
+    QTest::newRow("ckbBatterySaver") << "ckbBatterySaver" << QAccessible::CheckBox << false << "Battery Saver"
+                                     << "Battery Saver increases battery life with Intercom operation";
+}
+
+void TestAccessibility::controlsAreNamedAndDescribed()
+{
+    QFETCH(QString, control);
+    QFETCH(QAccessible::Role, role);
+    QFETCH(bool, readOnly);
+    QFETCH(QString, name);
+    QFETCH(QString, description);
+
+    QAccessibleInterface *iface = Accessible(control);
+    QVERIFY2(iface && iface->isValid(), qPrintable(control));
+    QCOMPARE(iface->role(), role);
+    QCOMPARE(iface->text(QAccessible::Name), name);
+    QCOMPARE(iface->text(QAccessible::Description), description);
+    QCOMPARE(bool(iface->state().readOnly), readOnly);
+    QVERIFY(!iface->state().disabled);
+    // A result box takes the focus from a click, so a screen reader can land on it.
+    QVERIFY(iface->state().focusable);
+}
+
+void TestAccessibility::namesMatchTheVisibleTexts()
+{
+    // What a screen reader says is what a sighted user reads: the question beside an entry, the
+    // label and unit beside a result box, the caption and tooltip of a button.
+    const QList<QLabel *> labels = window_->findChildren<QLabel *>();
+    const auto placeOf = [this](const QWidget *w) { return QRect(w->mapTo(window_.get(), QPoint(0, 0)), w->size()); };
+    int entries = 0, results = 0, buttons = 0;
+    for (QLineEdit *edit : window_->findChildren<QLineEdit *>()) {
+        if (edit->objectName() == u"txtCustom")
+            continue; // it has no label of its own; its row is the battery question
+        const QRect box = placeOf(edit);
+        // The nearest labels on the box's row, to its left and to its right.
+        const QLabel *left = nullptr, *right = nullptr;
+        for (const QLabel *label : labels) {
+            const QRect r = placeOf(label);
+            if (r.top() > box.center().y() || r.bottom() < box.center().y())
+                continue;
+            if (r.center().x() < box.left() && (!left || r.right() > placeOf(left).right()))
+                left = label;
+            if (r.center().x() > box.right() && (!right || r.left() < placeOf(right).left()))
+                right = label;
+        }
+        QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(edit);
+        const QString name = iface->text(QAccessible::Name);
+        const QString description = iface->text(QAccessible::Description);
+        QVERIFY2(left, qPrintable(edit->objectName()));
+        if (edit->isReadOnly()) {
+            ++results;
+            QVERIFY2(right, qPrintable(edit->objectName()));
+            QCOMPARE(name + u':', left->text());
+            QCOMPARE(description, right->text());
+        } else {
+            ++entries;
+            // The question without its number: "4.  How many ..." reads as "How many ...".
+            QVERIFY2(left->text().front().isDigit(), qPrintable(left->text()));
+            QCOMPARE(QStringLiteral("  ") + name, left->text().mid(left->text().indexOf(u'.') + 1));
+            QCOMPARE(description, edit->toolTip());
+        }
+    }
+    for (QAbstractButton *button : window_->findChildren<QAbstractButton *>()) {
+        ++buttons;
+        QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(button);
+        QCOMPARE(iface->text(QAccessible::Name), button->text());
+        QCOMPARE(iface->text(QAccessible::Description), button->toolTip());
+    }
+    QCOMPARE(entries, 5);
+    QCOMPARE(results, 4);
+    QCOMPARE(buttons, 8);
+}
+
+void TestAccessibility::everyControlIsInTheAccessibleTree()
+{
+    QAccessibleInterface *root = QAccessible::queryAccessibleInterface(window_.get());
+    QVERIFY(root);
+    // A window, announced by its title; not a "filler" that screen readers pass over.
+    QCOMPARE(root->role(), QAccessible::Window);
+    QCOMPARE(root->text(QAccessible::Name), QStringLiteral("ZMR Battery Life Calculator"));
+    QAccessibleInterface *logo = Accessible(QStringLiteral("Image1"));
+    QVERIFY(logo);
+    QCOMPARE(logo->role(), QAccessible::Graphic);
+    QVERIFY(!logo->text(QAccessible::Name).isEmpty());
+
+    // A screen reader walks down from the window; every control must be found on the way, hidden
+    // ones included (they show later).
+    QSet<QObject *> reached;
+    QList<QAccessibleInterface *> pending{root};
+    while (!pending.isEmpty()) {
+        QAccessibleInterface *iface = pending.takeFirst();
+        reached.insert(iface->object());
+        for (int i = 0; i < iface->childCount(); ++i) {
+            QAccessibleInterface *child = iface->child(i);
+            QVERIFY(child);
+            QCOMPARE(child->parent()->object(), iface->object());
+            pending << child;
+        }
+    }
+    const QList<QWidget *> controls = window_->findChildren<QWidget *>();
+    int named = 0;
+    for (QWidget *control : controls) {
+        if (!qobject_cast<QLineEdit *>(control) && !qobject_cast<QAbstractButton *>(control))
+            continue;
+        ++named;
+        QVERIFY2(reached.contains(control), qPrintable(control->objectName()));
+    }
+    QCOMPARE(named, 18);
+}
+
+void TestAccessibility::resultValueIsReadOutAndFollowsTheCalculation()
+{
+    QAccessibleInterface *life = Accessible(QStringLiteral("txtBatteryLife"));
+    QVERIFY(life);
+    const QString before = life->text(QAccessible::Value);
+    QVERIFY(!before.isEmpty());
+    QCOMPARE(before, static_cast<QLineEdit *>(Named(QStringLiteral("txtBatteryLife")))->text());
+
+    QTest::mouseClick(Named(QStringLiteral("optNiCd")), Qt::LeftButton);
+    QCOMPARE(Accessible(QStringLiteral("txtCapacity"))->text(QAccessible::Value), QStringLiteral("5000"));
+    QCOMPARE_NE(life->text(QAccessible::Value), before);
+}
+
+void TestAccessibility::assistiveActionSelectsLikeAClick_data()
+{
+    QTest::addColumn<QStringList>("first");
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QString>("result");
+    QTest::addColumn<QString>("shown");
+
+    QTest::newRow("optZMR270") << QStringList{} << "optZMR270" << "txtTotalUse" << "39.6";
+    QTest::newRow("optNiCd") << QStringList{} << "optNiCd" << "txtCapacity" << "5000";
+    QTest::newRow("optIntercom") << QStringList{} << "optIntercom" << "txtTotalUse" << "2581.8";
+    QTest::newRow("ckbBatterySaver") << QStringList{"optIntercom"} << "ckbBatterySaver" << "txtTotalUse" << "1644.7";
+}
+
+void TestAccessibility::assistiveActionSelectsLikeAClick()
+{
+    // A screen reader user chooses with the control's accessible action, not with a click:
+    // the results must follow all the same.
+    QFETCH(QStringList, first);
+    QFETCH(QString, control);
+    QFETCH(QString, result);
+    QFETCH(QString, shown);
+
+    for (const QString &name : first)
+        QTest::mouseClick(Named(name), Qt::LeftButton);
+    QAccessibleInterface *iface = Accessible(control);
+    QAccessibleActionInterface *actions = iface->actionInterface();
+    QVERIFY(actions);
+    QVERIFY(!actions->actionNames().isEmpty());
+    // The first action is the one a screen reader performs on "activate".
+    actions->doAction(actions->actionNames().front());
+    QTRY_VERIFY(iface->state().checked);
+    // The decimal separator is the user's; the expected texts are written with a full stop.
+    QString value = Accessible(result)->text(QAccessible::Value);
+    value.replace(QLocale().decimalPoint(), QStringLiteral("."));
+    QCOMPARE(value, shown);
+}
+
+void TestAccessibility::tabWalksTheFocusOrder_data()
+{
+    QTest::addColumn<QStringList>("select");
+    QTest::addColumn<QStringList>("order");
+
+    // Tab enters an option group at its selected option; hidden controls are skipped.
+    QTest::newRow("as the window opens")
+        << QStringList{}
+        << QStringList{"optZMR130", "optAlkaline", "optTurnoff", "txtTimesDay", "txtRespondTime",
+                       "txtTXperUse", "txtAvgTXTime", "txtAvgRXTime"};
+    QTest::newRow("custom battery, intercom")
+        << QStringList{"optZMR270", "optCustom", "optIntercom"}
+        << QStringList{"optZMR270", "optCustom", "txtCustom", "optIntercom", "ckbBatterySaver", "txtTimesDay",
+                       "txtRespondTime", "txtTXperUse", "txtAvgTXTime", "txtAvgRXTime"};
+}
+
+void TestAccessibility::tabWalksTheFocusOrder()
+{
+    QFETCH(QStringList, select);
+    QFETCH(QStringList, order);
+
+    for (const QString &name : select) {
+        auto *option = qobject_cast<QAbstractButton *>(Named(name));
+        QVERIFY(option);
+        QTest::mouseClick(option, Qt::LeftButton);
+        QTRY_VERIFY(option->isChecked());
+    }
+    Named(order.front())->setFocus(Qt::OtherFocusReason);
+    QTRY_COMPARE(QApplication::focusWidget(), Named(order.front()));
+
+    QStringList forward{order.front()};
+    for (qsizetype i = 0; i < order.size(); ++i)
+        forward << Press(Qt::Key_Tab);
+    QCOMPARE(forward, order + QStringList{order.front()});
+
+    QStringList backward{order.front()};
+    for (qsizetype i = 0; i < order.size(); ++i)
+        backward << Press(Qt::Key_Backtab, Qt::ShiftModifier);
+    QStringList reversed(order.rbegin(), order.rend());
+    QCOMPARE(backward, QStringList{order.front()} + reversed);
+}
+
+void TestAccessibility::keyboardAloneSetsEveryInput()
+{
+    // No mouse from here on: the window opens with the focus on the first option.
+    QCOMPARE(QApplication::focusWidget(), Named(QStringLiteral("optZMR130")));
+    const auto checked = [this](const char *name) { return static_cast<QAbstractButton *>(Named(name))->isChecked(); };
+
+    QCOMPARE(Press(Qt::Key_Right), QStringLiteral("optZMR270"));
+    QVERIFY(checked("optZMR270"));
+    QCOMPARE(window_->State().TXCurrent, 427.0f);
+
+    QCOMPARE(Press(Qt::Key_Tab), QStringLiteral("optAlkaline"));
+    QCOMPARE(Press(Qt::Key_Right), QStringLiteral("optNiCd"));
+    QCOMPARE(Press(Qt::Key_Right), QStringLiteral("optCustom"));
+    QVERIFY(checked("optCustom"));
+    QCOMPARE(Press(Qt::Key_Tab), QStringLiteral("txtCustom"));
+    Type(QStringLiteral("20000")); // the entry selects its text on entering: typing replaces it
+    QCOMPARE(Named(QStringLiteral("txtCapacity"))->property("text").toString(), QStringLiteral("20000"));
+    QCOMPARE(window_->State().Capacity, 20000.0f);
+
+    QCOMPARE(Press(Qt::Key_Tab), QStringLiteral("optTurnoff"));
+    QCOMPARE(Press(Qt::Key_Right), QStringLiteral("optIntercom"));
+    QVERIFY(checked("optIntercom"));
+    QCOMPARE(window_->State().OperationMode, 2.0f);
+    QCOMPARE(Press(Qt::Key_Tab), QStringLiteral("ckbBatterySaver"));
+    QCOMPARE(Press(Qt::Key_Space), QStringLiteral("ckbBatterySaver"));
+    QVERIFY(checked("ckbBatterySaver"));
+    QCOMPARE(window_->State().OperationMode, 3.0f);
+
+    const struct {
+        const char *entry;
+        const char *digits;
+        float CalcState::*field;
+    } entries[] = {
+        {"txtTimesDay", "20", &CalcState::TimesDay},   {"txtRespondTime", "30", &CalcState::RespondTime},
+        {"txtTXperUse", "3", &CalcState::TXperUse},    {"txtAvgTXTime", "6", &CalcState::AvgTXTime},
+        {"txtAvgRXTime", "4", &CalcState::AvgRXTime},
+    };
+    for (const auto &e : entries) {
+        QCOMPARE(Press(Qt::Key_Tab), QString::fromLatin1(e.entry));
+        const QString useBefore = Accessible(QStringLiteral("txtTotalUse"))->text(QAccessible::Value);
+        Type(QString::fromLatin1(e.digits));
+        QCOMPARE(window_->State().*(e.field), QString::fromLatin1(e.digits).toFloat());
+        QVERIFY2(Accessible(QStringLiteral("txtTotalUse"))->text(QAccessible::Value) != useBefore, e.entry);
+    }
+    QCOMPARE(window_->State().ResetTime, 30.0f);
+
+    // Enter leaves the last entry for the battery life, and Tab goes on from there.
+    QCOMPARE(Press(Qt::Key_Return), QStringLiteral("txtBatteryLife"));
+    QCOMPARE(Press(Qt::Key_Tab), QStringLiteral("optZMR270"));
+}
+
+QTEST_MAIN(TestAccessibility)
+#include "tst_accessibility.moc"
