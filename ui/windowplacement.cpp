@@ -36,8 +36,11 @@ bool WindowPlacement::eventFilter(QObject *watched, QEvent *event)
         window_->move(Centre());
         ForbidMoving();
         placed_ = true;
-    } else if (event->type() == QEvent::Move && placed_ && !returning_ && returns_ < 3 && window_->isVisible()) {
-        // Queued: the window system is still in the middle of the move.
+    } else if ((event->type() == QEvent::Move || event->type() == QEvent::WindowActivate) && placed_ && !returning_
+               && returns_ < 3 && window_->isVisible()) {
+        // Queued: the window system is still in the middle of the move. Activation counts too: a
+        // window manager frames the window without moving its client area, so the frame's size is
+        // only known, and the window only truly centred, once the window is active.
         returning_ = true;
         QTimer::singleShot(0, this, [this] {
             const QPoint centre = Centre();
