@@ -1,5 +1,6 @@
 #include "ui/calculatorwindow.h"
 #include "ui/qtcontrolview.h"
+#include "ui/resultbox.h"
 
 #include <QAbstractButton>
 #include <QAccessible>
@@ -157,10 +158,13 @@ void TestAccessibility::namesMatchTheVisibleTexts()
 {
     // What a screen reader says is what a sighted user reads: the question beside an entry, the
     // label and unit beside a result box, the caption and tooltip of a button.
-    const QList<QLabel *> labels = window_->findChildren<QLabel *>();
+    QList<QLabel *> labels = window_->findChildren<QLabel *>();
+    labels.removeIf([](const QLabel *label) { return qobject_cast<const ResultBox *>(label) != nullptr; });
     const auto placeOf = [this](const QWidget *w) { return QRect(w->mapTo(window_.get(), QPoint(0, 0)), w->size()); };
     int entries = 0, results = 0, buttons = 0;
-    for (QLineEdit *edit : window_->findChildren<QLineEdit *>()) {
+    for (QWidget *edit : window_->findChildren<QWidget *>()) {
+        if (!qobject_cast<QLineEdit *>(edit) && !qobject_cast<ResultBox *>(edit))
+            continue;
         if (edit->objectName() == u"txtCustom")
             continue; // it has no label of its own; its row is the battery question
         const QRect box = placeOf(edit);
@@ -179,7 +183,7 @@ void TestAccessibility::namesMatchTheVisibleTexts()
         const QString name = iface->text(QAccessible::Name);
         const QString description = iface->text(QAccessible::Description);
         QVERIFY2(left, qPrintable(edit->objectName()));
-        if (edit->isReadOnly()) {
+        if (qobject_cast<ResultBox *>(edit)) {
             ++results;
             QVERIFY2(right, qPrintable(edit->objectName()));
             QCOMPARE(name + u':', left->text());
@@ -232,7 +236,8 @@ void TestAccessibility::everyControlIsInTheAccessibleTree()
     const QList<QWidget *> controls = window_->findChildren<QWidget *>();
     int named = 0;
     for (QWidget *control : controls) {
-        if (!qobject_cast<QLineEdit *>(control) && !qobject_cast<QAbstractButton *>(control))
+        if (!qobject_cast<QLineEdit *>(control) && !qobject_cast<ResultBox *>(control)
+            && !qobject_cast<QAbstractButton *>(control))
             continue;
         ++named;
         QVERIFY2(reached.contains(control), qPrintable(control->objectName()));
@@ -246,7 +251,7 @@ void TestAccessibility::resultValueIsReadOutAndFollowsTheCalculation()
     QVERIFY(life);
     const QString before = life->text(QAccessible::Value);
     QVERIFY(!before.isEmpty());
-    QCOMPARE(before, static_cast<QLineEdit *>(Named(QStringLiteral("txtBatteryLife")))->text());
+    QCOMPARE(before, Named(QStringLiteral("txtBatteryLife"))->property("text").toString());
 
     QTest::mouseClick(Named(QStringLiteral("optNiCd")), Qt::LeftButton);
     QCOMPARE(Accessible(QStringLiteral("txtCapacity"))->text(QAccessible::Value), QStringLiteral("5000"));

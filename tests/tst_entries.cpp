@@ -303,18 +303,18 @@ void TestEntries::resultBoxesTakeNoText()
     QGuiApplication::clipboard()->setText(QStringLiteral("7"));
     QCOMPARE(driver.Run(reach), QString());
     QCOMPARE(driver.FocusName(), box);
-    QLineEdit *edit = driver.Entry(*GuiDriver::FromName(box));
-    const QString before = edit->text();
+    const Ctl id = *GuiDriver::FromName(box);
+    const QString before = driver.Text(id);
 
     if (input == QLatin1String("(commit)")) {
         QInputMethodEvent commit;
         commit.setCommitString(QStringLiteral("7"));
-        QApplication::sendEvent(edit, &commit);
+        QApplication::sendEvent(driver.Control(id), &commit);
     } else {
         QCOMPARE(driver.Run(input), QString());
     }
 
-    QCOMPARE(edit->text(), before);
+    QCOMPARE(driver.Text(id), before);
     QCOMPARE(driver.FocusName(), box);
     QCOMPARE(driver.MessageLines(), QStringList());
 }
@@ -338,8 +338,9 @@ void TestEntries::dropsAreRefused()
     GuiDriver driver;
     QVERIFY(driver.Show());
     QCOMPARE(driver.Run(script), QString());
-    QLineEdit *edit = driver.Entry(*GuiDriver::FromName(entry));
-    const QString before = edit->text();
+    const Ctl id = *GuiDriver::FromName(entry);
+    QWidget *edit = driver.Control(id);
+    const QString before = driver.Text(id);
     const QString focus = driver.FocusName();
 
     QMimeData data;
@@ -351,7 +352,7 @@ void TestEntries::dropsAreRefused()
     QDropEvent drop(end, Qt::CopyAction | Qt::MoveAction, &data, Qt::LeftButton, {});
     QApplication::sendEvent(edit, &drop);
 
-    QCOMPARE(edit->text(), before);
+    QCOMPARE(driver.Text(id), before);
     QCOMPARE(driver.FocusName(), focus);
     QCOMPARE(Results(driver), StartResults.split(u'/'));
 }

@@ -24,7 +24,7 @@ private slots:
 private:
     // Sets the locale the window is built with, then shows it as the active window.
     bool Open(const QLocale &locale);
-    QLineEdit *Box(const char *name) const;
+    QString Text(const char *name) const;
     // "optName" clicks an option; "txtName=digits" clicks into an entry, types and leaves it with Tab.
     void Do(const QString &step);
 
@@ -59,9 +59,9 @@ bool TestLocale::Open(const QLocale &locale)
            && QTest::qWaitFor([] { return QApplication::focusWidget() != nullptr; });
 }
 
-QLineEdit *TestLocale::Box(const char *name) const
+QString TestLocale::Text(const char *name) const
 {
-    return window_->findChild<QLineEdit *>(QString::fromLatin1(name));
+    return window_->findChild<QWidget *>(QString::fromLatin1(name))->property("text").toString();
 }
 
 void TestLocale::Do(const QString &step)
@@ -138,10 +138,10 @@ void TestLocale::resultsUseTheRegionalSeparator()
         if (QTest::currentTestFailed())
             return;
     }
-    QCOMPARE(Box("txtCapacity")->text(), capacity);
-    QCOMPARE(Box("txtTotalUse")->text(), totalUse);
-    QCOMPARE(Box("txtBatteryLife")->text(), batteryLife);
-    QCOMPARE(Box("txtTransmissions")->text(), transmissions);
+    QCOMPARE(Text("txtCapacity"), capacity);
+    QCOMPARE(Text("txtTotalUse"), totalUse);
+    QCOMPARE(Text("txtBatteryLife"), batteryLife);
+    QCOMPARE(Text("txtTransmissions"), transmissions);
 }
 
 QTEST_MAIN(TestLocale)

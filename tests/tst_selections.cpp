@@ -1,4 +1,5 @@
 #include "tests/support/guidriver.h"
+#include "ui/resultbox.h"
 
 #include "core/calcstate.h"
 #include "ui/calculatorwindow.h"
@@ -164,7 +165,7 @@ void TestSelections::uncheckingRunsTheBoxHandlerFirst()
     QCOMPARE(driver.Run(QStringLiteral("@optIntercom @ckbBatterySaver")), QString());
     QCOMPARE(driver.Window().State().OperationMode, 3.0f);
 
-    QSignalSpy totals(driver.Entry(Ctl::txtTotalUse), &QLineEdit::textChanged);
+    QSignalSpy totals(static_cast<ResultBox *>(driver.Control(Ctl::txtTotalUse)), &ResultBox::textChanged);
     QCOMPARE(driver.Run(QStringLiteral("@optTurnoff")), QString());
 
     QStringList shownTotals;

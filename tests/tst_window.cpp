@@ -8,6 +8,7 @@
 #include "ui/calculatorwindow.h"
 #include "ui/layout.h"
 #include "ui/qtcontrolview.h"
+#include "ui/resultbox.h"
 #include "ui/wrapbutton.h"
 
 #include <QApplication>
@@ -163,7 +164,8 @@ bool IsType(const QWidget *w, Type kind)
 {
     switch (kind) {
     case Type::TextBox:
-        return qobject_cast<const QLineEdit *>(w);
+        // Entries are line edits; the read-only result boxes are selectable labels.
+        return qobject_cast<const QLineEdit *>(w) || qobject_cast<const ResultBox *>(w);
     case Type::Label:
         return qobject_cast<const QLabel *>(w);
     case Type::Frame:
@@ -447,6 +449,12 @@ void TestWindow::controlAsDesigned()
         QCOMPARE(edit->isReadOnly(), bool(d->other & IsReadOnly));
         QCOMPARE(edit->hasFrame(), !(d->other & Borderless));
         QCOMPARE(edit->alignment() & Qt::AlignHorizontal_Mask, (d->other & IsCentred) ? Qt::AlignHCenter : Qt::AlignLeft);
+    }
+    if (auto *box = qobject_cast<ResultBox *>(w)) {
+        QVERIFY(d->other & IsReadOnly);
+        QVERIFY(d->other & Borderless);
+        QCOMPARE(box->frameShape(), QFrame::NoFrame);
+        QVERIFY(!(box->textInteractionFlags() & Qt::TextEditable));
     }
     if (auto *label = qobject_cast<QLabel *>(w)) {
         QCOMPARE(label->alignment() & Qt::AlignHorizontal_Mask, (d->other & IsCentred) ? Qt::AlignHCenter : Qt::AlignLeft);
@@ -867,10 +875,11 @@ void TestWindow::numberFits()
     QFETCH(Ctl, id);
     QFETCH(QString, text);
     WindowTest shown;
-    auto *edit = qobject_cast<QLineEdit *>(shown.Control(id));
-    QVERIFY(edit);
+    QWidget *edit = shown.Control(id);
+    auto *line = qobject_cast<QLineEdit *>(edit);
+    QVERIFY(line || qobject_cast<ResultBox *>(edit));
     const QFontMetrics metrics(edit->font());
-    const QRect area = TextArea(edit);
+    const QRect area = line ? TextArea(line) : edit->contentsRect();
     const int width = metrics.horizontalAdvance(text);
     QVERIFY2(width <= area.width(), qPrintable(QStringLiteral("%1: \"%2\" is %3 pixels wide, the box shows %4")
                                                    .arg(edit->objectName(), text)

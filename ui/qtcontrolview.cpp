@@ -1,6 +1,7 @@
 #include "ui/qtcontrolview.h"
 
 #include "ui/controlevents.h"
+#include "ui/resultbox.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -60,6 +61,8 @@ void QtControlView::SetText(Ctl id, std::string_view text)
     if (auto *edit = qobject_cast<QLineEdit *>(w)) {
         if (edit->text() != value)
             edit->setText(value);
+    } else if (auto *box = qobject_cast<ResultBox *>(w)) {
+        box->SetText(value);
     } else if (auto *label = qobject_cast<QLabel *>(w)) {
         label->setText(value);
     } else if (auto *button = qobject_cast<QAbstractButton *>(w)) {

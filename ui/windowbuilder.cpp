@@ -2,6 +2,7 @@
 
 #include "ui/digitsvalidator.h"
 #include "ui/layout.h"
+#include "ui/resultbox.h"
 #include "ui/svgpicture.h"
 #include "ui/windowstyle.h"
 #include "ui/wrapbutton.h"
@@ -24,15 +25,16 @@ QWidget *Create(const ControlLayout &c, QWidget *parent)
     const Qt::Alignment align = (c.flags & Centred) ? Qt::AlignCenter : Qt::AlignLeft | Qt::AlignVCenter;
     switch (c.kind) {
     case Kind::TextBox: {
+        if (c.flags & ReadOnly) {
+            auto *box = new ResultBox(QString::fromUtf8(c.text), parent);
+            // A borderless box lines its text up with the labels beside it.
+            box->setAlignment((c.flags & NoBorder) ? (align & Qt::AlignHorizontal_Mask) | Qt::AlignTop : align);
+            return box;
+        }
         auto *edit = new QLineEdit(QString::fromUtf8(c.text), parent);
-        // A borderless box lines its text up with the labels beside it.
-        edit->setAlignment((c.flags & NoBorder) ? (align & Qt::AlignHorizontal_Mask) | Qt::AlignTop : align);
-        edit->setReadOnly(c.flags & ReadOnly);
-        edit->setFrame(!(c.flags & NoBorder));
-        edit->setFocusPolicy((c.flags & NotTabStop) ? Qt::ClickFocus : Qt::StrongFocus);
+        edit->setAlignment(align);
         if (c.maxLength > 0)
             edit->setValidator(new DigitsValidator(c.maxLength, edit));
-        edit->setContextMenuPolicy(Qt::DefaultContextMenu);
         return edit;
     }
     case Kind::Label: {

@@ -109,9 +109,8 @@ QString GuiDriver::Name(Ctl id)
 
 QString GuiDriver::Text(Ctl id) const
 {
-    if (const QLineEdit *edit = Entry(id))
-        return edit->text();
-    return {};
+    // Entries are line edits, result boxes labels: both hold their text in "text".
+    return Control(id)->property("text").toString();
 }
 
 QString GuiDriver::FocusName() const

@@ -1,0 +1,20 @@
+#include "ui/resultbox.h"
+
+ResultBox::ResultBox(const QString &text, QWidget *parent)
+    : QLabel(text, parent)
+{
+    setTextFormat(Qt::PlainText);
+    setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    // After the interaction flags, which make a label a Tab stop: a result takes the focus from
+    // a click or from the logic, never from the Tab key.
+    setFocusPolicy(Qt::ClickFocus);
+    setAutoFillBackground(true);
+}
+
+void ResultBox::SetText(const QString &text)
+{
+    if (text == this->text())
+        return;
+    setText(text);
+    emit textChanged(text);
+}
