@@ -83,7 +83,7 @@ set(CPACK_DEBIAN_PACKAGE_SECTION "utils")
 set(CPACK_DEBIAN_PACKAGE_PRIORITY "optional")
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # The SVG logo and icon are loaded through Qt's SVG plugins, which shlibdeps cannot see.
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "libqt6svg6 (>= 6.4), fonts-liberation, fonts-liberation2, fonts-inter")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "libqt6svg6 (>= 6.4), fonts-liberation, fonts-liberation2")
 set(CPACK_DEBIAN_PACKAGE_DESCRIPTION
     "ZMR Battery Life Calculator is a desktop program that works out the\n"
     "expected battery life of a Tolvane 4-Series wireless callbox from how\n"

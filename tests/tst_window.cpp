@@ -155,7 +155,7 @@ FontDesign FontOf(Face face)
     case Face::Band:
         return {{"Liberation Sans", "Arial"}, 9.75, QFont::Bold};
     case Face::Title:
-        return {{"Inter", "Inter Black", "Arial Black"}, 14.25, QFont::Black};
+        return {{"Liberation Sans", "Arial"}, 14.25, QFont::Bold};
     }
     return {};
 }

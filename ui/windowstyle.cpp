@@ -16,27 +16,16 @@ QFont Font(FontStyle style)
     // Every text here is plain ASCII, which these fonts hold: searching the system's fonts for
     // fallbacks would only slow the start.
     font.setStyleStrategy(QFont::NoFontMerging);
-    switch (style) {
-    case FontStyle::Regular:
+    // The regular text takes the narrow cut, the only one in which every caption fits. The
+    // heavy title face of the design has no free metric match: plain bold fits its box, and
+    // keeping to one family spares loading another font at start.
+    const bool regular = style == FontStyle::Regular;
+    if (regular)
         font.setFamilies({QStringLiteral("Liberation Sans Narrow"), QStringLiteral("Arial Narrow")});
-        font.setPixelSize(11);
-        break;
-    case FontStyle::Bold:
+    else
         font.setFamilies({QStringLiteral("Liberation Sans"), QStringLiteral("Arial")});
-        font.setPixelSize(11);
-        font.setBold(true);
-        break;
-    case FontStyle::Band:
-        font.setFamilies({QStringLiteral("Liberation Sans"), QStringLiteral("Arial")});
-        font.setPixelSize(13);
-        font.setBold(true);
-        break;
-    case FontStyle::Title:
-        font.setFamilies({QStringLiteral("Inter"), QStringLiteral("Liberation Sans")});
-        font.setPixelSize(19);
-        font.setWeight(QFont::Black);
-        break;
-    }
+    font.setBold(!regular);
+    font.setPixelSize(style == FontStyle::Title ? 19 : style == FontStyle::Band ? 13 : 11);
     return font;
 }
 
