@@ -1,6 +1,4 @@
-#include "core/calcstate.h"
-#include "tests/support/fakecontrolview.h"
-#include "ui/windowhandlers.h"
+#include "tests/support/fakewindow.h"
 
 #include <QtTest>
 
@@ -13,38 +11,7 @@ namespace {
 
 using Steps = std::vector<FakeControlView::UserStep>;
 
-// The window's state and handlers on a fake window, loaded as at start.
-struct Window {
-    CalcState state;
-    FakeControlView view;
-    WindowHandlers handlers{state, view};
-
-    explicit Window(std::string separator = ".")
-        : view(std::move(separator))
-    {
-        view.SetEvents(&handlers);
-        handlers.Loaded();
-    }
-
-    QString Shown(Ctl id) const { return QString::fromStdString(view.Text(id)); }
-
-    QStringList Messages() const
-    {
-        QStringList list;
-        for (const FakeControlView::Message &m : view.Messages())
-            list << QString::fromStdString(m.title + ": " + m.text);
-        return list;
-    }
-
-    QStringList TotalsWrittenSince(std::size_t write) const
-    {
-        QStringList totals;
-        for (std::size_t i = write; i < view.Writes().size(); ++i)
-            if (view.Writes()[i].id == Ctl::txtTotalUse)
-                totals << QString::fromStdString(view.Writes()[i].text);
-        return totals;
-    }
-};
+using Window = FakeWindow;
 
 constexpr Ctl Entries[] = {Ctl::txtTimesDay, Ctl::txtRespondTime, Ctl::txtTXperUse,
                            Ctl::txtAvgTXTime, Ctl::txtAvgRXTime, Ctl::txtCustom};

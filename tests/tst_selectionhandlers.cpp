@@ -1,6 +1,4 @@
-#include "core/calcstate.h"
-#include "tests/support/fakecontrolview.h"
-#include "ui/windowhandlers.h"
+#include "tests/support/fakewindow.h"
 
 #include <QtTest>
 
@@ -13,20 +11,7 @@ namespace {
 
 using Steps = std::vector<FakeControlView::UserStep>;
 
-// The window's state and handlers on a fake window, loaded as at start.
-struct Window {
-    CalcState state;
-    FakeControlView view;
-    WindowHandlers handlers{state, view};
-
-    Window()
-    {
-        view.SetEvents(&handlers);
-        handlers.Loaded();
-    }
-
-    QString Shown(Ctl id) const { return QString::fromStdString(view.Text(id)); }
-};
+using Window = FakeWindow;
 
 } // namespace
 

@@ -1,6 +1,6 @@
 #include "tests/support/monkeychecks.h"
 
-#include "tests/support/monkeyview.h"
+#include "tests/support/fakecontrolview.h"
 
 #include "core/calcbattery.h"
 #include "core/calcstate.h"
@@ -158,9 +158,9 @@ std::optional<Failure> CheckResults(const CalculatorWindow &window)
         return Fail("results", QStringLiteral("CalcError %1").arg(shown.CalcError));
 
     CalcState fresh = shown;
-    MonkeyView view{std::string(window.View().DecimalSeparator())};
+    FakeControlView view{std::string(window.View().DecimalSeparator())};
     CalcBattery(fresh, view);
-    if (view.Messages() != 0)
+    if (!view.Messages().empty())
         return Fail("results", QStringLiteral("CalcError 0, but a calculation on the state shows the over-a-day message"));
     for (const Ctl id : {Ctl::txtTotalUse, Ctl::txtBatteryLife, Ctl::txtTransmissions}) {
         const QString expected = QString::fromStdString(view.Text(id));
