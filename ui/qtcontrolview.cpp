@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -28,6 +29,13 @@ QtControlView::QtControlView(QWidget *window, const std::array<QWidget *, CtlCou
     message_ = [this](const QString &text, const QString &title) {
         QMessageBox box(QMessageBox::NoIcon, title, text, QMessageBox::Ok, window_);
         box.setTextFormat(Qt::PlainText);
+        // The window system writes the title in the frame, where a box as narrow as its short
+        // text would cut it: make room for the title and the frame's buttons.
+        if (auto *grid = qobject_cast<QGridLayout *>(box.layout())) {
+            const int width = box.fontMetrics().horizontalAdvance(title) + 160;
+            grid->addItem(new QSpacerItem(width, 0, QSizePolicy::Minimum, QSizePolicy::Fixed), grid->rowCount(), 0, 1,
+                          grid->columnCount());
+        }
         box.exec();
     };
 }
