@@ -117,9 +117,6 @@ bool EventBinding::eventFilter(QObject *watched, QEvent *event)
             return true;
         }
         return false;
-    case QEvent::InputMethod:
-        // Read-only boxes take no text, composed or not.
-        return Layout::Of(*id).kind == Kind::TextBox && (Layout::Of(*id).flags & ReadOnly);
     case QEvent::DragEnter:
     case QEvent::DragMove:
     case QEvent::Drop:
