@@ -6,7 +6,7 @@
 #include "ui/layout.h"
 #include "ui/qtcontrolview.h"
 #include "ui/windowbuilder.h"
-#include "ui/windowhandlers.h"
+#include "core/windowhandlers.h"
 #include "ui/windowplacement.h"
 #include "ui/windowstyle.h"
 

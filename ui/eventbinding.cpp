@@ -1,9 +1,9 @@
 #include "ui/eventbinding.h"
 
-#include "ui/controlevents.h"
-#include "ui/entryhandlers.h"
+#include "core/controlevents.h"
+#include "core/entryhandlers.h"
 #include "ui/layout.h"
-#include "ui/selectionhandlers.h"
+#include "core/selectionhandlers.h"
 
 #include <QAbstractButton>
 #include <QApplication>

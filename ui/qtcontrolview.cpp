@@ -1,6 +1,6 @@
 #include "ui/qtcontrolview.h"
 
-#include "ui/controlevents.h"
+#include "core/controlevents.h"
 #include "ui/resultbox.h"
 
 #include <QApplication>

@@ -1,6 +1,6 @@
 #include "tests/support/fakecontrolview.h"
 
-#include "ui/controlevents.h"
+#include "core/controlevents.h"
 #include "ui/layout.h"
 
 #include <algorithm>

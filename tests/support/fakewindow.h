@@ -2,7 +2,7 @@
 
 #include "core/calcstate.h"
 #include "tests/support/fakecontrolview.h"
-#include "ui/windowhandlers.h"
+#include "core/windowhandlers.h"
 
 #include <QString>
 #include <QStringList>

@@ -1,4 +1,4 @@
-#include "ui/windowhandlers.h"
+#include "core/windowhandlers.h"
 
 #include "core/calcbattery.h"
 #include "core/calcstate.h"

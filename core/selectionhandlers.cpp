@@ -1,4 +1,4 @@
-#include "ui/selectionhandlers.h"
+#include "core/selectionhandlers.h"
 
 #include "core/calcbattery.h"
 #include "core/calcstate.h"

@@ -1,41 +1,17 @@
-#include "ui/entryhandlers.h"
+#include "core/entryhandlers.h"
 
 #include "core/calcbattery.h"
 #include "core/calcstate.h"
 #include "core/controlview.h"
+#include "core/entrylimits.h"
 #include "core/numbertext.h"
 
-#include <algorithm>
-#include <array>
 #include <string>
 
 namespace {
 
 constexpr int Backspace = 8;
 constexpr int Enter = 13;
-
-struct Entry {
-    Ctl id;
-    float CalcState::*field;
-    float low;
-    float high;
-    bool backToEntryOnError; // after the over-a-day message
-};
-
-constexpr std::array<Entry, 6> Entries{{
-    {Ctl::txtTimesDay, &CalcState::TimesDay, 0, 100, true},
-    {Ctl::txtRespondTime, &CalcState::RespondTime, 1, 255, true},
-    {Ctl::txtTXperUse, &CalcState::TXperUse, 1, 20, true},
-    {Ctl::txtAvgTXTime, &CalcState::AvgTXTime, 1, 255, true},
-    {Ctl::txtAvgRXTime, &CalcState::AvgRXTime, 1, 255, true},
-    {Ctl::txtCustom, &CalcState::Capacity, 100, 100000, false},
-}};
-
-const Entry *Find(Ctl id)
-{
-    const auto it = std::find_if(Entries.begin(), Entries.end(), [id](const Entry &e) { return e.id == id; });
-    return it == Entries.end() ? nullptr : &*it;
-}
 
 } // namespace
 
@@ -46,7 +22,7 @@ EntryHandlers::EntryHandlers(CalcState &state, ControlView &view)
 
 bool EntryHandlers::IsEntry(Ctl id)
 {
-    return Find(id) != nullptr;
+    return FindEntry(id) != nullptr;
 }
 
 void EntryHandlers::FocusGained(Ctl entry)
@@ -67,7 +43,7 @@ int EntryHandlers::KeyTyped(Ctl, int code)
 
 void EntryHandlers::TextChanged(Ctl entry)
 {
-    const Entry *e = Find(entry);
+    const EntryLimits *e = FindEntry(entry);
     if (!e)
         return;
     const std::string text = view_.Text(entry);
@@ -93,7 +69,7 @@ void EntryHandlers::TextChanged(Ctl entry)
 
 void EntryHandlers::FocusLost(Ctl entry)
 {
-    const Entry *e = Find(entry);
+    const EntryLimits *e = FindEntry(entry);
     if (!e)
         return;
     state_.LowLimit = e->low;

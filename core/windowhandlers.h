@@ -1,8 +1,8 @@
 #pragma once
 
-#include "ui/controlevents.h"
-#include "ui/entryhandlers.h"
-#include "ui/selectionhandlers.h"
+#include "core/controlevents.h"
+#include "core/entryhandlers.h"
+#include "core/selectionhandlers.h"
 
 // All handlers of the window: its loaded handler, the entries' and the selections'.
 class WindowHandlers final : public ControlEvents {

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "core/calcstate.h"
+#include "core/controlid.h"
+
+#include <array>
+
+// One numeric entry: the field it feeds, the limits its check on leaving accepts, and where the
+// focus goes after the over-a-day message.
+struct EntryLimits {
+    Ctl id;
+    float CalcState::*field;
+    float low;
+    float high;
+    bool backToEntryOnError;
+};
+
+// The six numeric entries and their limits: the one table the window and the command line read.
+inline constexpr std::array<EntryLimits, 6> Entries{{
+    {Ctl::txtTimesDay, &CalcState::TimesDay, 0, 100, true},
+    {Ctl::txtRespondTime, &CalcState::RespondTime, 1, 255, true},
+    {Ctl::txtTXperUse, &CalcState::TXperUse, 1, 20, true},
+    {Ctl::txtAvgTXTime, &CalcState::AvgTXTime, 1, 255, true},
+    {Ctl::txtAvgRXTime, &CalcState::AvgRXTime, 1, 255, true},
+    {Ctl::txtCustom, &CalcState::Capacity, 100, 100000, false},
+}};
+
+// The entry's row, or nullptr for a control that is no numeric entry.
+constexpr const EntryLimits *FindEntry(Ctl id)
+{
+    for (const EntryLimits &e : Entries)
+        if (e.id == id)
+            return &e;
+    return nullptr;
+}
