@@ -36,9 +36,12 @@ int EntryHandlers::KeyTyped(Ctl, int code)
         return code;
     if (code == Enter)
         view_.SetFocus(Ctl::txtBatteryLife);
-    if (code < '0' || code > '9')
-        return 0;
-    return code;
+    return IsDigitKey(code) ? code : 0;
+}
+
+bool EntryHandlers::IsDigitKey(int code)
+{
+    return code >= '0' && code <= '9';
 }
 
 void EntryHandlers::TextChanged(Ctl entry)
@@ -95,10 +98,8 @@ void EntryHandlers::CheckLimit(Ctl entry)
     const std::string text = view_.Text(entry);
     state_.EnteredValue = text.empty() ? 0 : static_cast<float>(ReadNumber(text, sep));
 
-    if (state_.EnteredValue > state_.HighLimit || state_.EnteredValue < state_.LowLimit) {
-        view_.ShowMessage("Value must be between " + SignedText(state_.LowLimit, sep) + " and "
-                              + SignedText(state_.HighLimit, sep),
-                          "Entered value is outside of limits");
+    if (OutsideLimits(state_.EnteredValue, state_.LowLimit, state_.HighLimit)) {
+        view_.ShowMessage(LimitMessage(state_.LowLimit, state_.HighLimit, sep), LimitTitle);
         state_.LimitShown = 1;
     }
 

@@ -12,6 +12,8 @@ public:
     EntryHandlers(CalcState &state, ControlView &view);
 
     static bool IsEntry(Ctl id);
+    // Whether the key filter lets the character in: digits only.
+    static bool IsDigitKey(int code);
 
     void FocusGained(Ctl entry);
     int KeyTyped(Ctl entry, int code);

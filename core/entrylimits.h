@@ -4,6 +4,8 @@
 #include "core/controlid.h"
 
 #include <array>
+#include <string>
+#include <string_view>
 
 // One numeric entry: the field it feeds, the limits its check on leaving accepts, and where the
 // focus goes after the over-a-day message.
@@ -33,3 +35,14 @@ constexpr const EntryLimits *FindEntry(Ctl id)
             return &e;
     return nullptr;
 }
+
+inline constexpr const char *LimitTitle = "Entered value is outside of limits";
+
+// Whether the check on leaving an entry refuses value: both limits themselves are accepted.
+constexpr bool OutsideLimits(float value, float low, float high)
+{
+    return value > high || value < low;
+}
+
+// The text of the message that refuses a value outside low to high.
+std::string LimitMessage(float low, float high, std::string_view separator);

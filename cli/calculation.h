@@ -1,0 +1,46 @@
+#pragma once
+
+#include "core/calcstate.h"
+#include "core/controlevents.h"
+#include "core/windowhandlers.h"
+#include "ui/layoutcontrolview.h"
+
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+// The window's calculation without a window: its state and handlers on its controls kept as
+// texts, loaded as at start. Nobody leaves an entry here, so focus moves run no handler: there is
+// no check on leaving to put a previous value back, and values are checked before they are entered.
+class Calculation final : private ControlEvents {
+public:
+    explicit Calculation(std::string separator);
+    Calculation(const Calculation &) = delete;
+    Calculation &operator=(const Calculation &) = delete;
+
+    // Selects an option or toggles the check box, as a click on it does.
+    void Select(Ctl id);
+    // Writes text into a numeric entry, which stores it and recalculates, as typing it does.
+    void Enter(Ctl entry, std::string_view text);
+    // Enters each text, those that lower their entry's value first: a day needs more seconds with
+    // every value that grows, so no step on the way needs more seconds than the end does.
+    void EnterAll(std::vector<std::pair<Ctl, std::string>> entries);
+
+    // Whether the last calculation showed the over-a-day message.
+    bool OverDay() const;
+    const std::string &Shown(Ctl id) const;
+    bool IsChecked(Ctl id) const;
+    const std::vector<TextControlView::Message> &Messages() const;
+
+private:
+    void FocusGained(Ctl) override {}
+    void FocusLost(Ctl) override {}
+    int KeyTyped(Ctl, int code) override { return code; }
+    void TextChanged(Ctl id) override;
+    void Clicked(Ctl id) override;
+
+    CalcState state_;
+    LayoutControlView view_;
+    WindowHandlers handlers_;
+};

@@ -1,0 +1,366 @@
+#include "cli/commandline.h"
+
+#include "cli/calculation.h"
+#include "cli/options.h"
+#include "cli/report.h"
+#include "core/entryhandlers.h"
+#include "core/entrylimits.h"
+#include "core/numbertext.h"
+#include "ui/layout.h"
+
+#include <QCommandLineParser>
+#include <QCoreApplication>
+#include <QLocale>
+
+#include <iostream>
+#include <optional>
+#include <span>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr const char *Program = "zmr-battery-life";
+
+constexpr const char *Synopsis =
+    "Usage: zmr-battery-life\n"
+    "  or:  zmr-battery-life --calculate [options]\n"
+    "  or:  zmr-battery-life --help | --version\n";
+
+constexpr const char *Description =
+    "Estimates how long the battery of a ZMR wireless callbox lasts. Without options it opens the "
+    "calculator's window. With --calculate it prints the window's results for the options given "
+    "instead; every option left out takes the window's start value.";
+
+constexpr const char *ExitStatus =
+    "\nExit status:\n"
+    "  0  the results, the help or the version were printed\n"
+    "  1  the operation needs more seconds than a day has (\"Data entry error\")\n"
+    "  2  a value was refused (not a whole number within its limits), an option\n"
+    "     was not understood or does not go with the others\n";
+
+constexpr const char *Examples =
+    "\nExamples:\n"
+    "  zmr-battery-life --calculate --operation intercom --battery-saver\n"
+    "  zmr-battery-life --calculate --radio 270 --battery 10000 --format json\n"
+    "  zmr-battery-life --calculate --sweep uses-per-day=0:100:10 > uses.csv\n";
+
+QString Q(std::string_view text)
+{
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+std::string Whole(float value)
+{
+    return SingleText(value, ".");
+}
+
+// "0 to 100" for an entry, from its limits.
+std::string Limits(Ctl entry)
+{
+    const EntryLimits &e = *FindEntry(entry);
+    return Whole(e.low) + " to " + Whole(e.high);
+}
+
+std::vector<QCommandLineOption> Options()
+{
+    std::vector<QCommandLineOption> options{
+        {{"h", "help", "?"}, "Print this help and exit."},
+        {{"v", "version"}, "Print the version and exit."},
+        {"calculate", "Print the results instead of opening the window."},
+        {"radio", "Radio model: 130 or 270 (or ZMR-130, ZMR-270); default 130.", "model"},
+        {"battery",
+         Q("Battery: alkaline, nicd, or a custom capacity, " + Limits(Ctl::txtCustom)
+           + std::string(CustomBattery.unit) + "; default alkaline."),
+         "battery"},
+        {"operation", "Operation: auto-off (Auto Turn-Off) or intercom (Intercom); default auto-off.", "mode"},
+        {"battery-saver", "Battery Saver; with intercom operation only."},
+    };
+    for (const EntryOption &o : std::span(EntryOptions).first(EntryOptions.size() - 1))
+        options.emplace_back(Q(o.name),
+                             Q(std::string(Layout::Of(o.entry).accessibleName) + " " + Limits(o.entry) + std::string(o.unit) + "; default "
+                               + Layout::Of(o.entry).text + "."),
+                             Q(o.valueName));
+    options.emplace_back("format",
+                         "Output: text (the window's labels, numbers and units, in the user's locale), "
+                         "json or csv; default text.",
+                         "format");
+    options.emplace_back("sweep",
+                         "Print csv with one row for each value of NAME from FROM to TO in steps of STEP "
+                         "(default 1). NAME is uses-per-day, response-time, transmissions-per-use, "
+                         "transmission-length, message-length or battery (a custom capacity).",
+                         "NAME=FROM:TO[:STEP]");
+    return options;
+}
+
+// The refusal of a command line: a message on standard error and the exit status for it.
+int Refuse(std::ostream &err, const std::string &what, const std::string &why)
+{
+    err << Program << ": " << what << ": " << why << '\n';
+    return CommandLine::Refused;
+}
+
+// Digits without their leading zeros ("0" stays), or nothing for a text that is not all digits
+// as the window's key filter lets them in.
+std::optional<std::string> Digits(const std::string &text)
+{
+    if (text.empty())
+        return std::nullopt;
+    for (char c : text)
+        if (!EntryHandlers::IsDigitKey(static_cast<unsigned char>(c)))
+            return std::nullopt;
+    const std::size_t first = text.find_first_not_of('0');
+    return first == std::string::npos ? std::string("0") : text.substr(first);
+}
+
+// The text the entry takes for value: a whole number that fits the entry and lies within its
+// limits. Otherwise the window's message for the entry's limits.
+std::optional<std::string> EntryText(Ctl entry, const std::string &value, std::string_view sep,
+                                     std::string &message)
+{
+    const EntryLimits &e = *FindEntry(entry);
+    const std::optional<std::string> digits = Digits(value);
+    if (!digits || static_cast<int>(digits->size()) > Layout::Of(entry).maxLength
+        || OutsideLimits(static_cast<float>(ReadNumber(*digits, sep)), e.low, e.high)) {
+        message = LimitMessage(e.low, e.high, sep);
+        return std::nullopt;
+    }
+    return digits;
+}
+
+std::optional<Ctl> Choose(std::span<const Choice> choices, const QString &word)
+{
+    for (const Choice &c : choices)
+        if (word.compare(Q(c.name), Qt::CaseInsensitive) == 0)
+            return c.option;
+    return std::nullopt;
+}
+
+struct Sweep {
+    const EntryOption *option = nullptr;
+    long from = 0;
+    long to = 0;
+    long step = 1;
+};
+
+// What one command line asks for.
+struct Request {
+    Ctl radio = Ctl::optZMR130;
+    Ctl battery = Ctl::optAlkaline;
+    Ctl operation = Ctl::optTurnoff;
+    bool batterySaver = false;
+    std::vector<std::pair<Ctl, std::string>> entries;
+    enum class Format { Text, Json, Csv } format = Format::Text;
+    std::optional<Sweep> sweep;
+};
+
+// Reads the request from the parsed options; returns the exit status of a refusal, if any.
+std::optional<int> Read(const QCommandLineParser &parser, std::string_view sep, Request &r, std::ostream &err)
+{
+    std::string message;
+    if (parser.isSet("radio")) {
+        QString word = parser.value("radio");
+        if (word.startsWith("ZMR-", Qt::CaseInsensitive))
+            word.remove(0, 4);
+        const std::optional<Ctl> radio = Choose(RadioChoices, word);
+        if (!radio)
+            return Refuse(err, "--radio", "expected 130 or 270, got \"" + parser.value("radio").toStdString() + '"');
+        r.radio = *radio;
+    }
+    if (parser.isSet("battery")) {
+        const QString word = parser.value("battery");
+        if (const std::optional<Ctl> battery = Choose(std::span(BatteryChoices).first(2), word)) {
+            r.battery = *battery;
+        } else if (const auto text = EntryText(Ctl::txtCustom, word.toStdString(), sep, message)) {
+            r.battery = Ctl::optCustom;
+            r.entries.emplace_back(Ctl::txtCustom, *text);
+        } else {
+            return Refuse(err, "--battery", message);
+        }
+    }
+    if (parser.isSet("operation")) {
+        const std::optional<Ctl> operation = Choose(OperationChoices, parser.value("operation"));
+        if (!operation)
+            return Refuse(err, "--operation",
+                          "expected auto-off or intercom, got \"" + parser.value("operation").toStdString() + '"');
+        r.operation = *operation;
+    }
+    r.batterySaver = parser.isSet("battery-saver");
+    if (r.batterySaver && r.operation == Ctl::optTurnoff)
+        return Refuse(err, "--battery-saver", Layout::Of(Ctl::Label5).text);
+
+    for (const EntryOption &o : std::span(EntryOptions).first(EntryOptions.size() - 1)) {
+        if (!parser.isSet(Q(o.name)))
+            continue;
+        const auto text = EntryText(o.entry, parser.value(Q(o.name)).toStdString(), sep, message);
+        if (!text)
+            return Refuse(err, "--" + std::string(o.name), message);
+        r.entries.emplace_back(o.entry, *text);
+    }
+
+    if (parser.isSet("format")) {
+        const QString format = parser.value("format");
+        if (format == "text")
+            r.format = Request::Format::Text;
+        else if (format == "json")
+            r.format = Request::Format::Json;
+        else if (format == "csv")
+            r.format = Request::Format::Csv;
+        else
+            return Refuse(err, "--format", "expected text, json or csv, got \"" + format.toStdString() + '"');
+    }
+
+    if (parser.isSet("sweep")) {
+        const std::string value = parser.value("sweep").toStdString();
+        const std::size_t equals = value.find('=');
+        Sweep s;
+        s.option = FindEntryOption(std::string_view(value).substr(0, equals));
+        const QStringList parts = Q(equals == std::string::npos ? "" : value.substr(equals + 1)).split(':');
+        if (!s.option || parts.size() < 2 || parts.size() > 3)
+            return Refuse(err, "--sweep", "expected NAME=FROM:TO[:STEP], got \"" + value + '"');
+        const std::string what = "--sweep " + std::string(s.option->name);
+        const auto from = EntryText(s.option->entry, parts[0].toStdString(), sep, message);
+        const auto to = from ? EntryText(s.option->entry, parts[1].toStdString(), sep, message) : std::nullopt;
+        if (!from || !to)
+            return Refuse(err, what, message);
+        s.from = static_cast<long>(ReadNumber(*from, sep));
+        s.to = static_cast<long>(ReadNumber(*to, sep));
+        if (parts.size() == 3) {
+            const std::optional<std::string> step = Digits(parts[2].toStdString());
+            if (!step || step->size() > 9 || *step == "0")
+                return Refuse(err, what, "STEP must be a whole number of at least 1");
+            s.step = static_cast<long>(ReadNumber(*step, sep));
+        }
+        for (const auto &[entry, text] : r.entries)
+            if (entry == s.option->entry)
+                return Refuse(err, what, "--" + std::string(s.option->name) + " gives it a single value");
+        if (s.option == &CustomBattery) {
+            if (parser.isSet("battery"))
+                return Refuse(err, what, "--battery gives the battery already");
+            r.battery = Ctl::optCustom;
+        }
+        if (parser.isSet("format") && r.format != Request::Format::Csv)
+            return Refuse(err, what, "a sweep prints csv");
+        r.format = Request::Format::Csv;
+        r.sweep = s;
+    }
+    return std::nullopt;
+}
+
+void Prepare(Calculation &calc, const Request &r, std::vector<std::pair<Ctl, std::string>> entries)
+{
+    calc.Select(r.radio);
+    calc.Select(r.battery);
+    calc.Select(r.operation);
+    if (r.batterySaver)
+        calc.Select(Ctl::ckbBatterySaver);
+    calc.EnterAll(std::move(entries));
+}
+
+int Calculate(const Request &r, const std::string &localeSeparator, std::ostream &out, std::ostream &err)
+{
+    // Text for people follows the user's locale; json and csv write numbers with a full stop.
+    Calculation calc(r.format == Request::Format::Text ? localeSeparator : ".");
+    Prepare(calc, r, r.entries);
+
+    if (r.sweep) {
+        const Sweep &s = *r.sweep;
+        std::string text = Report::CsvHeader();
+        const long direction = s.from <= s.to ? 1 : -1;
+        for (long value = s.from; (value - s.to) * direction <= 0; value += direction * s.step) {
+            calc.Enter(s.option->entry, std::to_string(value));
+            Report::AppendCsvRow(calc, text);
+            if (text.size() > 1 << 16) {
+                out << text;
+                text.clear();
+            }
+        }
+        out << text << std::flush;
+        return CommandLine::Done;
+    }
+
+    if (calc.OverDay()) {
+        const TextControlView::Message &m = calc.Messages().back();
+        err << Program << ": " << m.title << ": " << m.text << '\n';
+        return CommandLine::OverDay;
+    }
+    switch (r.format) {
+    case Request::Format::Text:
+        out << Report::Text(calc);
+        break;
+    case Request::Format::Json:
+        out << Report::Json(calc);
+        break;
+    case Request::Format::Csv: {
+        std::string text = Report::CsvHeader();
+        Report::AppendCsvRow(calc, text);
+        out << text;
+        break;
+    }
+    }
+    out << std::flush;
+    return CommandLine::Done;
+}
+
+} // namespace
+
+bool CommandLine::Wanted(int argc, char *argv[])
+{
+    const std::vector<QCommandLineOption> options = Options();
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view arg = argv[i];
+        if (arg == "--")
+            break;
+        for (const QCommandLineOption &option : options) {
+            for (const QString &name : option.names()) {
+                const std::string dashed = (name.size() == 1 ? "-" : "--") + name.toStdString();
+                if (arg == dashed || (name.size() > 1 && arg.starts_with(dashed + '=')))
+                    return true;
+            }
+        }
+    }
+    return false;
+}
+
+int CommandLine::Run(int argc, char *argv[])
+{
+    QCoreApplication app(argc, argv);
+    return Execute(QCoreApplication::arguments(), std::cout, std::cerr);
+}
+
+int CommandLine::Execute(const QStringList &arguments, std::ostream &out, std::ostream &err)
+{
+    QCommandLineParser parser;
+    parser.setApplicationDescription(Description);
+    for (const QCommandLineOption &option : Options())
+        parser.addOption(option);
+
+    if (!parser.parse(arguments)) {
+        err << Program << ": " << parser.errorText().toStdString() << '\n'
+            << Synopsis << "Try 'zmr-battery-life --help' for more information.\n";
+        return Refused;
+    }
+    if (parser.isSet("help")) {
+        // The parser's help without its own first line, which names the executable as started.
+        QString help = parser.helpText();
+        help.remove(0, help.indexOf('\n') + 1);
+        out << Synopsis << '\n' << help.toStdString() << ExitStatus << Examples << std::flush;
+        return Done;
+    }
+    if (parser.isSet("version")) {
+        out << Program << ' ' << ZMR_VERSION << '\n' << std::flush;
+        return Done;
+    }
+    if (!parser.positionalArguments().isEmpty())
+        return Refuse(err, parser.positionalArguments().first().toStdString(), "not an option");
+    if (!parser.isSet("calculate")) {
+        err << Program << ": these options need --calculate\n" << Synopsis;
+        return Refused;
+    }
+
+    const std::string separator = QLocale().decimalPoint().toStdString();
+    Request request;
+    if (const std::optional<int> refused = Read(parser, separator, request, err))
+        return *refused;
+    return Calculate(request, separator, out, err);
+}

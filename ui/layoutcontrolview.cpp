@@ -1,0 +1,37 @@
+#include "ui/layoutcontrolview.h"
+
+#include "core/controlevents.h"
+#include "ui/layout.h"
+
+LayoutControlView::LayoutControlView(std::string separator)
+    : TextControlView(std::move(separator))
+{
+    for (const ControlLayout &layout : Layout::Controls())
+        Build(layout.id, {layout.text ? layout.text : "", !(layout.flags & Hidden),
+                          (layout.flags & Selected) != 0, layout.back, layout.fore});
+    for (Ctl id : Layout::FocusOrder()) {
+        if (IsVisible(id)) {
+            BuildFocus(id);
+            break;
+        }
+    }
+}
+
+void LayoutControlView::Press(Ctl id)
+{
+    const ControlLayout &layout = Layout::Of(id);
+    if (layout.kind == Kind::Option) {
+        if (IsChecked(id))
+            return;
+        for (const ControlLayout &other : Layout::Controls())
+            if (other.kind == Kind::Option && other.container == layout.container)
+                SetChecked(other.id, false);
+        SetChecked(id, true);
+    } else if (layout.kind == Kind::CheckBox) {
+        SetChecked(id, !IsChecked(id));
+    } else {
+        return;
+    }
+    if (Events())
+        Events()->Clicked(id);
+}
