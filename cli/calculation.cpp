@@ -1,10 +1,5 @@
 #include "cli/calculation.h"
 
-#include "core/entrylimits.h"
-#include "core/numbertext.h"
-
-#include <algorithm>
-
 Calculation::Calculation(std::string separator)
     : view_(std::move(separator)), handlers_(state_, view_)
 {
@@ -30,18 +25,6 @@ void Calculation::Select(Ctl id)
 void Calculation::Enter(Ctl entry, std::string_view text)
 {
     view_.SetText(entry, text);
-}
-
-void Calculation::EnterAll(std::vector<std::pair<Ctl, std::string>> entries)
-{
-    const std::string_view sep = view_.DecimalSeparator();
-    const auto lowers = [&](const std::pair<Ctl, std::string> &entry) {
-        const EntryLimits *e = FindEntry(entry.first);
-        return e && ReadNumber(entry.second, sep) < state_.*(e->field);
-    };
-    std::stable_partition(entries.begin(), entries.end(), lowers);
-    for (const auto &[entry, text] : entries)
-        Enter(entry, text);
 }
 
 bool Calculation::OverDay() const

@@ -7,12 +7,12 @@
 
 #include <string>
 #include <string_view>
-#include <utility>
 #include <vector>
 
 // The window's calculation without a window: its state and handlers on its controls kept as
 // texts, loaded as at start. Nobody leaves an entry here, so focus moves run no handler: there is
 // no check on leaving to put a previous value back, and values are checked before they are entered.
+// Each change recalculates from the whole state, so only the last calculation's outcome counts.
 class Calculation final : private ControlEvents {
 public:
     explicit Calculation(std::string separator);
@@ -23,9 +23,6 @@ public:
     void Select(Ctl id);
     // Writes text into a numeric entry, which stores it and recalculates, as typing it does.
     void Enter(Ctl entry, std::string_view text);
-    // Enters each text, those that lower their entry's value first: a day needs more seconds with
-    // every value that grows, so no step on the way needs more seconds than the end does.
-    void EnterAll(std::vector<std::pair<Ctl, std::string>> entries);
 
     // Whether the last calculation showed the over-a-day message.
     bool OverDay() const;

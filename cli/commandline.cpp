@@ -23,8 +23,7 @@ namespace {
 constexpr const char *Program = "zmr-battery-life";
 
 constexpr const char *Synopsis =
-    "Usage: zmr-battery-life\n"
-    "  or:  zmr-battery-life --calculate [options]\n"
+    "Usage: zmr-battery-life [--calculate [options]]\n"
     "  or:  zmr-battery-life --help | --version\n";
 
 constexpr const char *Description =
@@ -42,8 +41,11 @@ constexpr const char *ExitStatus =
 constexpr const char *Examples =
     "\nExamples:\n"
     "  zmr-battery-life --calculate --operation intercom --battery-saver\n"
+    "      Intercom with Battery Saver, all else as the window starts.\n"
     "  zmr-battery-life --calculate --radio 270 --battery 10000 --format json\n"
-    "  zmr-battery-life --calculate --sweep uses-per-day=0:100:10 > uses.csv\n";
+    "      ZMR-270 on a 10000 mAH battery, as json.\n"
+    "  zmr-battery-life --calculate --sweep uses-per-day=0:100:10 > uses.csv\n"
+    "      A table for 0, 10, 20 ... 100 uses per day.\n";
 
 QString Q(std::string_view text)
 {
@@ -247,21 +249,22 @@ std::optional<int> Read(const QCommandLineParser &parser, std::string_view sep, 
     return std::nullopt;
 }
 
-void Prepare(Calculation &calc, const Request &r, std::vector<std::pair<Ctl, std::string>> entries)
+void Prepare(Calculation &calc, const Request &r)
 {
     calc.Select(r.radio);
     calc.Select(r.battery);
     calc.Select(r.operation);
     if (r.batterySaver)
         calc.Select(Ctl::ckbBatterySaver);
-    calc.EnterAll(std::move(entries));
+    for (const auto &[entry, text] : r.entries)
+        calc.Enter(entry, text);
 }
 
 int Calculate(const Request &r, const std::string &localeSeparator, std::ostream &out, std::ostream &err)
 {
     // Text for people follows the user's locale; json and csv write numbers with a full stop.
     Calculation calc(r.format == Request::Format::Text ? localeSeparator : ".");
-    Prepare(calc, r, r.entries);
+    Prepare(calc, r);
 
     if (r.sweep) {
         const Sweep &s = *r.sweep;

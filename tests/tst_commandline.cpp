@@ -1,0 +1,556 @@
+#include "cli/commandline.h"
+#include "tests/support/fakewindow.h"
+
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QLocale>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QtTest>
+
+#include <sstream>
+#include <string>
+#include <vector>
+
+using namespace std::string_literals;
+
+namespace {
+
+using Steps = std::vector<FakeControlView::UserStep>;
+
+struct Outcome {
+    int status = -1;
+    QString out;
+    QString err;
+};
+
+// The command line run in this process, as `zmr-battery-life ARGS`.
+Outcome Execute(const QStringList &args)
+{
+    std::ostringstream out, err;
+    Outcome o;
+    o.status = CommandLine::Execute(QStringList{"zmr-battery-life"} + args, out, err);
+    o.out = QString::fromStdString(out.str());
+    o.err = QString::fromStdString(err.str());
+    return o;
+}
+
+// The real program with no display of any kind in its environment.
+Outcome RunProgram(const QStringList &args, const QString &locale = QStringLiteral("C.UTF-8"))
+{
+    Outcome o;
+    const QString program = qEnvironmentVariable("ZMR_PROGRAM");
+    if (program.isEmpty()) {
+        o.err = "ZMR_PROGRAM is not set";
+        return o;
+    }
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    for (const char *name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "LANG", "LANGUAGE", "LC_NUMERIC"})
+        env.remove(name);
+    env.insert("LC_ALL", locale);
+    QProcess process;
+    process.setProcessEnvironment(env);
+    process.start(program, args);
+    if (!process.waitForFinished(60000) || process.exitStatus() != QProcess::NormalExit) {
+        o.err = "did not finish: " + process.errorString();
+        return o;
+    }
+    o.status = process.exitCode();
+    o.out = QString::fromUtf8(process.readAllStandardOutput());
+    o.err = QString::fromUtf8(process.readAllStandardError());
+    return o;
+}
+
+// The rows of csv output, each as column name to value.
+QList<QMap<QString, QString>> CsvRows(const QString &csv)
+{
+    QStringList lines = csv.split('\n');
+    if (!lines.isEmpty() && lines.last().isEmpty())
+        lines.removeLast();
+    QList<QMap<QString, QString>> rows;
+    if (lines.isEmpty())
+        return rows;
+    const QStringList header = lines.takeFirst().split(',');
+    for (const QString &line : lines) {
+        const QStringList fields = line.split(',');
+        QMap<QString, QString> row;
+        for (int i = 0; i < header.size(); ++i)
+            row[header[i]] = fields.value(i, "<missing>");
+        if (fields.size() != header.size())
+            row["<fields>"] = QString::number(fields.size());
+        rows << row;
+    }
+    return rows;
+}
+
+const QStringList ResultKeys{"battery_capacity_mah", "total_daily_use_mah", "battery_life_days", "total_transmissions"};
+
+// The four result boxes of the fake window, in the order of ResultKeys.
+QStringList Shown(const FakeWindow &w)
+{
+    return {w.Shown(Ctl::txtCapacity), w.Shown(Ctl::txtTotalUse), w.Shown(Ctl::txtBatteryLife),
+            w.Shown(Ctl::txtTransmissions)};
+}
+
+const QString OverDayText = QStringLiteral("Data entry error: The Callbox operation you have specified is not "
+                                           "possible.  There isn't that many seconds in a day.");
+
+// 100 uses a day, 255 s to respond, 6 transmissions of 30 s: 86400 seconds with messages of 29 s.
+const QStringList FullDay{"--uses-per-day", "100", "--response-time", "255", "--transmissions-per-use", "6",
+                          "--transmission-length", "30"};
+
+} // namespace
+
+Q_DECLARE_METATYPE(Steps)
+
+// The calculation from the command line: the window's results for the same inputs, its refusals,
+// its formats and the program run with no display.
+class TestCommandLine : public QObject {
+    Q_OBJECT
+
+private slots:
+    void cleanup();
+
+    void sameResultsAsTheWindow_data();
+    void sameResultsAsTheWindow();
+    void textShowsTheResultArea();
+    void jsonNumbersAreTheWindowsTexts();
+    void refusals_data();
+    void refusals();
+    void limitsThemselvesAccepted_data();
+    void limitsThemselvesAccepted();
+    void overADay_data();
+    void overADay();
+    void sweep();
+    void sweepOverADayRows();
+    void commaLocale();
+    void optionsThatOpenNoWindow_data();
+    void optionsThatOpenNoWindow();
+    void programWithoutDisplay();
+    void programHelpAndVersion();
+    void programCommaLocale();
+};
+
+void TestCommandLine::cleanup()
+{
+    QLocale::setDefault(QLocale::c());
+}
+
+void TestCommandLine::sameResultsAsTheWindow_data()
+{
+    QTest::addColumn<QStringList>("args");
+    QTest::addColumn<Steps>("steps");
+    QTest::addColumn<QStringList>("expected");
+
+    // The calculation table: what the window shows for these inputs.
+    QTest::newRow("start values") << QStringList{} << Steps{} << QStringList{"14000", "43", "325.5", "6510"};
+    QTest::newRow("intercom") << QStringList{"--operation", "intercom"} << Steps{Ctl::optIntercom}
+                              << QStringList{"14000", "2581.8", "5.4", "108"};
+    QTest::newRow("intercom, battery saver")
+        << QStringList{"--operation", "intercom", "--battery-saver"} << Steps{Ctl::optIntercom, Ctl::ckbBatterySaver}
+        << QStringList{"14000", "1644.7", "8.5", "170"};
+    QTest::newRow("auto-off by name") << QStringList{"--operation", "auto-off"} << Steps{Ctl::optTurnoff}
+                                      << QStringList{"14000", "43", "325.5", "6510"};
+    QTest::newRow("ZMR-270") << QStringList{"--radio", "ZMR-270"} << Steps{Ctl::optZMR270}
+                             << QStringList{"14000", "39.6", "353.5", "7070"};
+    QTest::newRow("270") << QStringList{"--radio=270"} << Steps{Ctl::optZMR270}
+                         << QStringList{"14000", "39.6", "353.5", "7070"};
+    QTest::newRow("130") << QStringList{"--radio", "130"} << Steps{Ctl::optZMR130}
+                         << QStringList{"14000", "43", "325.5", "6510"};
+    QTest::newRow("alkaline") << QStringList{"--battery", "alkaline"} << Steps{Ctl::optAlkaline}
+                              << QStringList{"14000", "43", "325.5", "6510"};
+    QTest::newRow("NiCd") << QStringList{"--battery", "NiCd"} << Steps{Ctl::optNiCd}
+                          << QStringList{"5000", "43", "116.2", "2324"};
+    QTest::newRow("custom 10000") << QStringList{"--battery", "10000"} << Steps{Ctl::optCustom}
+                                  << QStringList{"10000", "43", "232.5", "4650"};
+    QTest::newRow("0 uses") << QStringList{"--uses-per-day", "0"} << Steps{Ctl::txtTimesDay, "0\r"s}
+                            << QStringList{"14000", "19.2", "729.1", "0"};
+    QTest::newRow("response 20") << QStringList{"--response-time", "20"} << Steps{Ctl::txtRespondTime, "20\r"s}
+                                 << QStringList{"14000", "48.9", "286.2", "5724"};
+    QTest::newRow("exactly a day")
+        << (FullDay + QStringList{"--message-length", "29"})
+        << Steps{Ctl::txtTimesDay, "100\r"s, Ctl::txtRespondTime, "255\r"s, Ctl::txtTXperUse, "6\r"s,
+                 Ctl::txtAvgTXTime, "30\r"s, Ctl::txtAvgRXTime, "29\r"s}
+        << QStringList{"14000", "5197.1", "2.6", "1560"};
+
+    // Combinations, against the window's handlers driven by the same clicks and keys.
+    QTest::newRow("270, NiCd, intercom, saver")
+        << QStringList{"--radio", "270", "--battery", "nicd", "--operation", "intercom", "--battery-saver"}
+        << Steps{Ctl::optZMR270, Ctl::optNiCd, Ctl::optIntercom, Ctl::ckbBatterySaver} << QStringList{};
+    QTest::newRow("custom 100, all numbers")
+        << QStringList{"--battery", "100", "--uses-per-day", "7", "--response-time", "3",
+                       "--transmissions-per-use", "1", "--transmission-length", "1", "--message-length", "255"}
+        << Steps{Ctl::optCustom, Ctl::txtCustom, "100\r"s, Ctl::txtTimesDay, "7\r"s, Ctl::txtRespondTime, "3\r"s,
+                 Ctl::txtTXperUse, "1\r"s, Ctl::txtAvgTXTime, "1\r"s, Ctl::txtAvgRXTime, "255\r"s}
+        << QStringList{};
+    QTest::newRow("custom 100000, intercom, 270, leading zeros")
+        << QStringList{"--battery", "0100000", "--operation", "intercom", "--radio", "270", "--uses-per-day", "055"}
+        << Steps{Ctl::optCustom, Ctl::txtCustom, "100000\r"s, Ctl::optIntercom, Ctl::optZMR270, Ctl::txtTimesDay,
+                 "55\r"s}
+        << QStringList{};
+    // Exactly a day with messages of 1 s; with the start value's 2 s it is 87000 s, so a user of
+    // the window lowers that first. The command line takes the values in its own order.
+    QTest::newRow("lowered and raised values")
+        << QStringList{"--uses-per-day", "100", "--response-time", "255", "--transmissions-per-use", "6",
+                       "--transmission-length", "58", "--message-length", "1"}
+        << Steps{Ctl::txtAvgRXTime, "1\r"s, Ctl::txtTimesDay, "100\r"s, Ctl::txtRespondTime, "255\r"s,
+                 Ctl::txtTXperUse, "6\r"s, Ctl::txtAvgTXTime, "58\r"s}
+        << QStringList{};
+}
+
+void TestCommandLine::sameResultsAsTheWindow()
+{
+    QFETCH(QStringList, args);
+    QFETCH(Steps, steps);
+    QFETCH(QStringList, expected);
+
+    FakeWindow window;
+    window.view.Perform(steps);
+    QVERIFY2(window.Messages().isEmpty(), qPrintable(window.Messages().join('\n')));
+    if (!expected.isEmpty())
+        QCOMPARE(Shown(window), expected);
+
+    const Outcome o = Execute(args + QStringList{"--calculate", "--format", "csv"});
+    QVERIFY2(o.err.isEmpty(), qPrintable(o.err));
+    QCOMPARE(o.status, 0);
+    const auto rows = CsvRows(o.out);
+    QCOMPARE(rows.size(), 1);
+    QStringList results;
+    for (const QString &key : ResultKeys)
+        results << rows[0].value(key);
+    QCOMPARE(results, Shown(window));
+    QCOMPARE(rows[0].value("note"), QString());
+    QCOMPARE(rows[0].value("uses_per_day"), window.Shown(Ctl::txtTimesDay));
+    QCOMPARE(rows[0].value("message_length_s"), window.Shown(Ctl::txtAvgRXTime));
+}
+
+void TestCommandLine::textShowsTheResultArea()
+{
+    const Outcome o = Execute({"--calculate"});
+    QCOMPARE(o.status, 0);
+    QCOMPARE(o.err, QString());
+    QCOMPARE(o.out, QStringLiteral("Battery Capacity:     14000 mAH\n"
+                                   "Total Daily Use:      43 mAH\n"
+                                   "Battery Life:         325.5 Days\n"
+                                   "Total Transmissions:  6510 Transmissions\n"));
+}
+
+void TestCommandLine::jsonNumbersAreTheWindowsTexts()
+{
+    FakeWindow window;
+    window.view.Perform({Ctl::optZMR270, Ctl::optCustom, Ctl::txtCustom, "12345\r"s, Ctl::optIntercom});
+    const Outcome o = Execute({"--calculate", "--format", "json", "--radio", "270", "--battery", "12345",
+                               "--operation", "intercom"});
+    QCOMPARE(o.status, 0);
+    QJsonParseError error;
+    const QJsonDocument doc = QJsonDocument::fromJson(o.out.toUtf8(), &error);
+    QVERIFY2(doc.isObject(), qPrintable(error.errorString() + "\n" + o.out));
+    const QStringList shown = Shown(window);
+    for (int i = 0; i < ResultKeys.size(); ++i) {
+        QVERIFY2(doc[ResultKeys[i]].isDouble(), qPrintable(ResultKeys[i]));
+        // The number as written, not only its value.
+        QVERIFY2(o.out.contains(QStringLiteral("\"%1\": %2,\n").arg(ResultKeys[i], shown[i])), qPrintable(o.out));
+    }
+    const QJsonObject inputs = doc["inputs"].toObject();
+    QCOMPARE(inputs["radio"].toString(), QStringLiteral("ZMR-270"));
+    QCOMPARE(inputs["battery"].toString(), QStringLiteral("custom"));
+    QCOMPARE(inputs["operation"].toString(), QStringLiteral("intercom"));
+    QCOMPARE(inputs["battery_saver"].toBool(true), false);
+    QCOMPARE(inputs["uses_per_day"].toInt(), 10);
+    QCOMPARE(inputs["response_time_s"].toInt(), 10);
+    QCOMPARE(inputs["transmissions_per_use"].toInt(), 2);
+    QCOMPARE(inputs["transmission_length_s"].toInt(), 5);
+    QCOMPARE(inputs["message_length_s"].toInt(), 2);
+}
+
+void TestCommandLine::refusals_data()
+{
+    QTest::addColumn<QStringList>("args");
+    QTest::addColumn<QString>("message");
+
+    const auto limits = [](const char *option, const char *low, const char *high) {
+        return QStringLiteral("zmr-battery-life: --%1: Value must be between  %2 and  %3\n").arg(option, low, high);
+    };
+    const QString uses = limits("uses-per-day", "0", "100");
+    QTest::newRow("uses 101") << QStringList{"--uses-per-day", "101"} << uses;
+    QTest::newRow("uses -1") << QStringList{"--uses-per-day=-1"} << uses;
+    QTest::newRow("response 0") << QStringList{"--response-time", "0"} << limits("response-time", "1", "255");
+    QTest::newRow("response 256") << QStringList{"--response-time", "256"} << limits("response-time", "1", "255");
+    QTest::newRow("transmissions 0") << QStringList{"--transmissions-per-use", "0"}
+                                     << limits("transmissions-per-use", "1", "20");
+    QTest::newRow("transmissions 21") << QStringList{"--transmissions-per-use", "21"}
+                                      << limits("transmissions-per-use", "1", "20");
+    QTest::newRow("transmission length 0") << QStringList{"--transmission-length", "0"}
+                                           << limits("transmission-length", "1", "255");
+    QTest::newRow("transmission length 256") << QStringList{"--transmission-length", "256"}
+                                             << limits("transmission-length", "1", "255");
+    QTest::newRow("message length 0") << QStringList{"--message-length", "0"} << limits("message-length", "1", "255");
+    QTest::newRow("message length 256") << QStringList{"--message-length", "256"}
+                                        << limits("message-length", "1", "255");
+    QTest::newRow("battery 99") << QStringList{"--battery", "99"} << limits("battery", "100", "100000");
+    QTest::newRow("battery 100001") << QStringList{"--battery", "100001"} << limits("battery", "100", "100000");
+
+    QTest::newRow("-5") << QStringList{"--uses-per-day", "-5"} << uses;
+    QTest::newRow("1e3") << QStringList{"--uses-per-day", "1e3"} << uses;
+    QTest::newRow("abc") << QStringList{"--uses-per-day", "abc"} << uses;
+    QTest::newRow("empty") << QStringList{"--uses-per-day", ""} << uses;
+    QTest::newRow("1,000 digits") << QStringList{"--uses-per-day", QString(1000, '9')} << uses;
+    QTest::newRow("1,000 digits after a 1") << QStringList{"--battery", "1" + QString(999, '0')}
+                                            << limits("battery", "100", "100000");
+    QTest::newRow("fraction") << QStringList{"--transmissions-per-use", "2.5"}
+                              << limits("transmissions-per-use", "1", "20");
+    QTest::newRow("plus sign") << QStringList{"--transmissions-per-use", "+2"}
+                               << limits("transmissions-per-use", "1", "20");
+    QTest::newRow("space") << QStringList{"--transmissions-per-use", " 2"} << limits("transmissions-per-use", "1", "20");
+    QTest::newRow("arabic-indic digit") << QStringList{"--transmissions-per-use", QString(QChar(0x0662))}
+                                        << limits("transmissions-per-use", "1", "20");
+    QTest::newRow("sweep past the limit") << QStringList{"--sweep", "uses-per-day=0:101"}
+                                          << QStringLiteral("zmr-battery-life: --sweep uses-per-day: Value must be "
+                                                            "between  0 and  100\n");
+
+    QTest::newRow("battery saver with auto turn-off")
+        << QStringList{"--battery-saver"}
+        << QStringLiteral("zmr-battery-life: --battery-saver: NOTE:  Battery Saver has no effect when Auto "
+                          "Turn-Off is used.\n");
+    QTest::newRow("unknown radio") << QStringList{"--radio", "330"}
+                                   << QStringLiteral("zmr-battery-life: --radio: expected 130 or 270, got \"330\"\n");
+    QTest::newRow("unknown format") << QStringList{"--format", "xml"}
+                                    << QStringLiteral("zmr-battery-life: --format: expected text, json or csv, got "
+                                                      "\"xml\"\n");
+}
+
+void TestCommandLine::refusals()
+{
+    QFETCH(QStringList, args);
+    QFETCH(QString, message);
+    const Outcome o = Execute(QStringList{"--calculate"} + args);
+    QCOMPARE(o.err, message);
+    QCOMPARE(o.status, 2);
+    QCOMPARE(o.out, QString());
+}
+
+void TestCommandLine::limitsThemselvesAccepted_data()
+{
+    QTest::addColumn<QString>("option");
+    QTest::addColumn<QString>("value");
+    QTest::addColumn<QString>("column");
+
+    QTest::newRow("uses 0") << "uses-per-day" << "0" << "uses_per_day";
+    QTest::newRow("uses 100") << "uses-per-day" << "100" << "uses_per_day";
+    QTest::newRow("response 1") << "response-time" << "1" << "response_time_s";
+    QTest::newRow("response 255") << "response-time" << "255" << "response_time_s";
+    QTest::newRow("transmissions 1") << "transmissions-per-use" << "1" << "transmissions_per_use";
+    QTest::newRow("transmissions 20") << "transmissions-per-use" << "20" << "transmissions_per_use";
+    QTest::newRow("transmission length 1") << "transmission-length" << "1" << "transmission_length_s";
+    QTest::newRow("transmission length 255") << "transmission-length" << "255" << "transmission_length_s";
+    QTest::newRow("message length 1") << "message-length" << "1" << "message_length_s";
+    QTest::newRow("message length 255") << "message-length" << "255" << "message_length_s";
+    QTest::newRow("battery 100") << "battery" << "100" << "battery_capacity_mah";
+    QTest::newRow("battery 100000") << "battery" << "100000" << "battery_capacity_mah";
+}
+
+void TestCommandLine::limitsThemselvesAccepted()
+{
+    QFETCH(QString, option);
+    QFETCH(QString, value);
+    QFETCH(QString, column);
+    const Outcome o = Execute({"--calculate", "--format=csv", "--" + option, value});
+    QCOMPARE(o.err, QString());
+    QCOMPARE(o.status, 0);
+    const auto rows = CsvRows(o.out);
+    QCOMPARE(rows.size(), 1);
+    QCOMPARE(rows[0].value(column), value);
+}
+
+void TestCommandLine::overADay_data()
+{
+    QTest::addColumn<QStringList>("args");
+    QTest::newRow("text") << (FullDay + QStringList{"--message-length", "30"});
+    QTest::newRow("json") << (FullDay + QStringList{"--message-length", "30", "--format", "json"});
+    QTest::newRow("csv") << (FullDay + QStringList{"--message-length", "30", "--format", "csv"});
+    QTest::newRow("only one value long") << QStringList{"--uses-per-day", "100", "--response-time", "255",
+                                                        "--transmission-length", "255"};
+}
+
+void TestCommandLine::overADay()
+{
+    QFETCH(QStringList, args);
+    const Outcome o = Execute(QStringList{"--calculate"} + args);
+    QCOMPARE(o.err, "zmr-battery-life: " + OverDayText + "\n");
+    QCOMPARE(o.status, 1);
+    QCOMPARE(o.out, QString());
+}
+
+void TestCommandLine::sweep()
+{
+    const Outcome o = Execute({"--calculate", "--sweep", "uses-per-day=0:100:10", "--radio", "270"});
+    QCOMPARE(o.err, QString());
+    QCOMPARE(o.status, 0);
+    const auto rows = CsvRows(o.out);
+    QCOMPARE(rows.size(), 11);
+    for (int i = 0; i < rows.size(); ++i) {
+        QCOMPARE(rows[i].value("uses_per_day"), QString::number(i * 10));
+        QCOMPARE(rows[i].value("radio"), QStringLiteral("ZMR-270"));
+        // Each row is what the window shows for its own value.
+        FakeWindow window;
+        window.view.Perform({Ctl::optZMR270, Ctl::txtTimesDay, QString::number(i * 10).toStdString() + "\r"});
+        QStringList results;
+        for (const QString &key : ResultKeys)
+            results << rows[i].value(key);
+        QCOMPARE(results, Shown(window));
+    }
+
+    // The step reaches past the end; a custom capacity; downwards.
+    QCOMPARE(CsvRows(Execute({"--calculate", "--sweep", "transmissions-per-use=1:20:5"}).out).size(), 4);
+    const auto battery = CsvRows(Execute({"--calculate", "--sweep", "battery=10000:100:4950"}).out);
+    QCOMPARE(battery.size(), 3);
+    QCOMPARE(battery[0].value("battery"), QStringLiteral("custom"));
+    QCOMPARE(battery[0].value("battery_capacity_mah"), QStringLiteral("10000"));
+    QCOMPARE(battery[0].value("battery_life_days"), QStringLiteral("232.5"));
+    QCOMPARE(battery[2].value("battery_capacity_mah"), QStringLiteral("100"));
+}
+
+void TestCommandLine::sweepOverADayRows()
+{
+    // 29 s messages make exactly a day; 30 s one second a use too many. Downwards, so a row after
+    // the over-a-day one shows that the window's earlier results do not leak into it.
+    const Outcome o = Execute(QStringList{"--calculate", "--sweep", "message-length=30:28"} + FullDay);
+    QCOMPARE(o.status, 0);
+    QCOMPARE(o.err, QString());
+    const auto rows = CsvRows(o.out);
+    QCOMPARE(rows.size(), 3);
+    QCOMPARE(rows[0].value("message_length_s"), QStringLiteral("30"));
+    QCOMPARE(rows[0].value("note"), OverDayText);
+    QCOMPARE(rows[0].value("total_daily_use_mah"), QString());
+    QCOMPARE(rows[0].value("battery_life_days"), QString());
+    QCOMPARE(rows[0].value("total_transmissions"), QString());
+    QCOMPARE(rows[1].value("message_length_s"), QStringLiteral("29"));
+    QCOMPARE(rows[1].value("note"), QString());
+    QCOMPARE(rows[1].value("total_daily_use_mah"), QStringLiteral("5197.1"));
+    QCOMPARE(rows[1].value("battery_life_days"), QStringLiteral("2.6"));
+    QCOMPARE(rows[1].value("total_transmissions"), QStringLiteral("1560"));
+    QVERIFY(rows[2].value("total_daily_use_mah") != QString());
+
+    // A setting that is over a day at the swept entry's start value still sweeps.
+    const auto fewer = CsvRows(Execute({"--calculate", "--sweep", "transmissions-per-use=1:2", "--uses-per-day",
+                                        "100", "--response-time", "255", "--transmission-length", "255"})
+                                   .out);
+    QCOMPARE(fewer.size(), 2);
+    QCOMPARE(fewer[0].value("note"), QString());
+    QCOMPARE(fewer[1].value("note"), OverDayText);
+}
+
+void TestCommandLine::commaLocale()
+{
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    const Outcome text = Execute({"--calculate", "--operation", "intercom"});
+    QCOMPARE(text.status, 0);
+    QVERIFY2(text.out.contains(QStringLiteral("Total Daily Use:      2581,8 mAH\n")), qPrintable(text.out));
+    QVERIFY2(text.out.contains(QStringLiteral("Battery Life:         5,4 Days\n")), qPrintable(text.out));
+
+    // Numbers for programs keep their full stop.
+    const Outcome json = Execute({"--calculate", "--operation", "intercom", "--format", "json"});
+    QVERIFY2(json.out.contains(QStringLiteral("\"battery_life_days\": 5.4,")), qPrintable(json.out));
+    const Outcome csv = Execute({"--calculate", "--operation", "intercom", "--format", "csv"});
+    QCOMPARE(CsvRows(csv.out).value(0).value("total_daily_use_mah"), QStringLiteral("2581.8"));
+}
+
+void TestCommandLine::optionsThatOpenNoWindow_data()
+{
+    QTest::addColumn<QStringList>("args");
+    QTest::addColumn<bool>("commandLine");
+
+    QTest::newRow("none") << QStringList{} << false;
+    QTest::newRow("Qt's own") << QStringList{"-platform", "offscreen", "-style", "fusion"} << false;
+    QTest::newRow("after --") << QStringList{"--", "--calculate"} << false;
+    QTest::newRow("--calculate") << QStringList{"--calculate"} << true;
+    QTest::newRow("--help") << QStringList{"--help"} << true;
+    QTest::newRow("-h") << QStringList{"-h"} << true;
+    QTest::newRow("--version") << QStringList{"--version"} << true;
+    QTest::newRow("--radio=270") << QStringList{"--radio=270"} << true;
+    QTest::newRow("--uses-per-day") << QStringList{"--uses-per-day", "5"} << true;
+}
+
+void TestCommandLine::optionsThatOpenNoWindow()
+{
+    QFETCH(QStringList, args);
+    QFETCH(bool, commandLine);
+    std::vector<QByteArray> bytes{"zmr-battery-life"};
+    for (const QString &a : args)
+        bytes.push_back(a.toUtf8());
+    std::vector<char *> argv;
+    for (QByteArray &b : bytes)
+        argv.push_back(b.data());
+    argv.push_back(nullptr);
+    QCOMPARE(CommandLine::Wanted(static_cast<int>(bytes.size()), argv.data()), commandLine);
+
+    // An option of the calculation without --calculate is a mistake, not a window.
+    if (commandLine && !args.contains("--calculate") && !args.contains("--help") && !args.contains("-h")
+        && !args.contains("--version")) {
+        const Outcome o = Execute(args);
+        QCOMPARE(o.status, 2);
+        QCOMPARE(o.out, QString());
+        QVERIFY(o.err.contains("need --calculate"));
+    }
+}
+
+void TestCommandLine::programWithoutDisplay()
+{
+    const Outcome json = RunProgram({"--calculate", "--format", "json"});
+    QCOMPARE(json.err, QString());
+    QCOMPARE(json.status, 0);
+    QCOMPARE(QJsonDocument::fromJson(json.out.toUtf8())["battery_life_days"].toDouble(), 325.5);
+
+    const Outcome refused = RunProgram({"--calculate", "--transmissions-per-use", "21"});
+    QCOMPARE(refused.status, 2);
+    QCOMPARE(refused.out, QString());
+    QCOMPARE(refused.err, QStringLiteral("zmr-battery-life: --transmissions-per-use: Value must be between  1 and  20\n"));
+
+    const Outcome unknown = RunProgram({"--calculate", "--frobnicate"});
+    QCOMPARE(unknown.status, 2);
+    QCOMPARE(unknown.out, QString());
+    QVERIFY2(unknown.err.contains("Usage: zmr-battery-life"), qPrintable(unknown.err));
+
+    const Outcome overDay = RunProgram(QStringList{"--calculate", "--message-length", "30"} + FullDay);
+    QCOMPARE(overDay.status, 1);
+    QCOMPARE(overDay.out, QString());
+    QCOMPARE(overDay.err, "zmr-battery-life: " + OverDayText + "\n");
+
+    const Outcome sweep = RunProgram({"--calculate", "--sweep", "battery=100:100000"});
+    QCOMPARE(sweep.status, 0);
+    QCOMPARE(sweep.out.count('\n'), 1 + 99901);
+    QVERIFY(sweep.out.endsWith("ZMR-130,custom,auto-off,no,10,10,2,5,2,100000,43,2325.5,46510,\n"));
+}
+
+void TestCommandLine::programHelpAndVersion()
+{
+    const Outcome version = RunProgram({"--version"});
+    QCOMPARE(version.status, 0);
+    QCOMPARE(version.err, QString());
+    // The form help2man reads the version from.
+    QVERIFY2(QRegularExpression("^zmr-battery-life \\d+\\.\\d+\\.\\d+\\n$").match(version.out).hasMatch(),
+             qPrintable(version.out));
+
+    const Outcome help = RunProgram({"--help"});
+    QCOMPARE(help.status, 0);
+    QCOMPARE(help.err, QString());
+    QVERIFY(help.out.startsWith("Usage: zmr-battery-life"));
+    for (const char *option : {"--calculate", "--radio", "--battery", "--operation", "--battery-saver",
+                               "--uses-per-day", "--response-time", "--transmissions-per-use",
+                               "--transmission-length", "--message-length", "--format", "--sweep"})
+        QVERIFY2(help.out.contains(QStringLiteral("\n  %1 ").arg(option)), option);
+    QVERIFY(help.out.contains("\nExit status:\n  0  "));
+    QVERIFY(help.out.contains("\n  1  the operation needs more seconds than a day has"));
+    QVERIFY(help.out.contains("\n  2  a value was refused"));
+    QVERIFY(help.out.contains("0 to 100; default 10."));
+}
+
+void TestCommandLine::programCommaLocale()
+{
+    const Outcome o = RunProgram({"--calculate"}, QStringLiteral("de_DE.UTF-8"));
+    QCOMPARE(o.status, 0);
+    QVERIFY2(o.out.contains(QStringLiteral("Battery Life:         325,5 Days\n")), qPrintable(o.out + o.err));
+}
+
+QTEST_GUILESS_MAIN(TestCommandLine)
+#include "tst_commandline.moc"
