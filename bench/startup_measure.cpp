@@ -1,5 +1,6 @@
 #include <sys/resource.h>
 #include <sys/wait.h>
+#include <fcntl.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -22,6 +23,10 @@ int main(int argc, char *argv[])
     if (child == 0) {
         // A program that never paints ends here instead of hanging the run; the alarm outlives exec.
         alarm(60);
+        // What the program prints is not part of the measure.
+        const int null = open("/dev/null", O_WRONLY);
+        if (null >= 0)
+            dup2(null, STDOUT_FILENO);
         execv(argv[1], argv + 1);
         std::perror("execv");
         _exit(127);

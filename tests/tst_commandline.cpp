@@ -129,6 +129,7 @@ private slots:
     void programWithoutDisplay();
     void programHelpAndVersion();
     void programCommaLocale();
+    void programWithoutOptionsOpensTheWindow();
 };
 
 void TestCommandLine::cleanup()
@@ -550,6 +551,24 @@ void TestCommandLine::programCommaLocale()
     const Outcome o = RunProgram({"--calculate"}, QStringLiteral("de_DE.UTF-8"));
     QCOMPARE(o.status, 0);
     QVERIFY2(o.out.contains(QStringLiteral("Battery Life:         325,5 Days\n")), qPrintable(o.out + o.err));
+}
+
+void TestCommandLine::programWithoutOptionsOpensTheWindow()
+{
+    // The window lives in a module of its own; a program that cannot load it ends at once.
+    QProcess process;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("QT_QPA_PLATFORM", "offscreen");
+    process.setProcessEnvironment(env);
+    process.start(qEnvironmentVariable("ZMR_PROGRAM"), QStringList{});
+    QVERIFY2(process.waitForStarted(), qPrintable(process.errorString()));
+    const bool ended = process.waitForFinished(3000);
+    const QString err = QString::fromUtf8(process.readAllStandardError());
+    if (!ended) {
+        process.kill();
+        process.waitForFinished();
+    }
+    QVERIFY2(!ended, qPrintable(QStringLiteral("ended with status %1: %2").arg(process.exitCode()).arg(err)));
 }
 
 QTEST_GUILESS_MAIN(TestCommandLine)

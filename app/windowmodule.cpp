@@ -1,0 +1,32 @@
+#include "app/windowmodule.h"
+
+#include <dlfcn.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <system_error>
+
+namespace {
+
+constexpr const char *ModuleName = "zmr-battery-life-window.so";
+constexpr const char *EntryName = "ZmrWindowMain";
+
+} // namespace
+
+int WindowModule::Run(int argc, char *argv[])
+{
+    std::error_code error;
+    const std::filesystem::path programDir = std::filesystem::read_symlink("/proc/self/exe", error).parent_path();
+    // Beside the program in the build tree; in its own folder under lib when installed.
+    for (const std::filesystem::path &path :
+         {programDir / ModuleName, programDir / ZMR_WINDOW_MODULE_FROM_PROGRAM / ModuleName}) {
+        void *module = dlopen(path.c_str(), RTLD_LAZY | RTLD_LOCAL);
+        if (!module)
+            continue;
+        if (auto *entry = reinterpret_cast<int (*)(int, char **)>(dlsym(module, EntryName)))
+            return entry(argc, argv);
+    }
+    const char *why = dlerror();
+    std::fprintf(stderr, "zmr-battery-life: cannot load the window: %s\n", why ? why : ModuleName);
+    return 1;
+}
