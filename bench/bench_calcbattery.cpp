@@ -1,38 +1,19 @@
+#include "cli/calculation.h"
+#include "cli/report.h"
 #include "core/calcbattery.h"
 #include "core/calcstate.h"
-#include "core/controlview.h"
+#include "core/textcontrolview.h"
 
 #include <benchmark/benchmark.h>
 
-#include <array>
 #include <string>
 
 namespace {
 
-// A view that only keeps the texts written into it, so that the figure is the calculation's own.
-class StoringView final : public ControlView {
-public:
-    std::string Text(Ctl id) const override { return texts_[Index(id)]; }
-    void SetText(Ctl id, std::string_view text) override { texts_[Index(id)].assign(text); }
-    void SetVisible(Ctl, bool) override {}
-    void SetBackColor(Ctl, Rgb) override {}
-    void SetForeColor(Ctl, Rgb) override {}
-    void SetSelection(Ctl, int, int) override {}
-    void SetFocus(Ctl) override {}
-    bool IsChecked(Ctl) const override { return false; }
-    void Uncheck(Ctl) override {}
-    void ShowMessage(std::string_view, std::string_view) override { ++messages; }
-    std::string_view DecimalSeparator() const override { return "."; }
-
-    int messages = 0;
-
-private:
-    std::array<std::string, CtlCount> texts_;
-};
-
 void CalcBatteryOnStartValues(benchmark::State &state)
 {
-    StoringView view;
+    // No handlers: the view only keeps the texts, so that the figure is the calculation's own.
+    TextControlView view(".");
     CalcState calc;
     calc.SetStartValues();
     for (auto _ : state) {
@@ -41,7 +22,7 @@ void CalcBatteryOnStartValues(benchmark::State &state)
         benchmark::ClobberMemory();
     }
     // A run that ended in the message box measured the wrong path.
-    if (view.messages != 0 || calc.CalcError != 0 || view.Text(Ctl::txtTransmissions).empty()) {
+    if (!view.Messages().empty() || calc.CalcError != 0 || view.Text(Ctl::txtTransmissions).empty()) {
         state.SkipWithError("the start values did not give three results");
         return;
     }
@@ -49,8 +30,37 @@ void CalcBatteryOnStartValues(benchmark::State &state)
                    + view.Text(Ctl::txtTransmissions) + " transmissions");
 }
 
+// One row of `--sweep uses-per-day=...`: the value entered, which recalculates through the
+// entry's handler, and the csv row written.
+void SweepRow(benchmark::State &state)
+{
+    Calculation calc(".");
+    std::string out;
+    int value = 10;
+    for (auto _ : state) {
+        // Alternate values, so that every row changes the entry's text and recalculates.
+        value = value == 10 ? 11 : 10;
+        calc.Enter(Ctl::txtTimesDay, std::to_string(value));
+        out.clear();
+        Report::AppendCsvRow(calc, out);
+        benchmark::DoNotOptimize(out.data());
+        benchmark::ClobberMemory();
+    }
+    // The last row must be what a calculation of that value alone gives.
+    Calculation fresh(".");
+    fresh.Enter(Ctl::txtTimesDay, std::to_string(value));
+    std::string expected;
+    Report::AppendCsvRow(fresh, expected);
+    if (calc.OverDay() || out != expected) {
+        state.SkipWithError("the row differs from a calculation of its value alone");
+        return;
+    }
+    state.SetLabel(out.substr(0, out.size() - 1));
+}
+
 } // namespace
 
 BENCHMARK(CalcBatteryOnStartValues)->Unit(benchmark::kNanosecond);
+BENCHMARK(SweepRow)->Unit(benchmark::kNanosecond);
 
 BENCHMARK_MAIN();
