@@ -78,11 +78,13 @@ std::vector<QCommandLineOption> Options()
         {"operation", "Operation: auto-off (Auto Turn-Off) or intercom (Intercom); default auto-off.", "mode"},
         {"battery-saver", "Battery Saver; with intercom operation only."},
     };
-    for (const EntryOption &o : std::span(EntryOptions).first(EntryOptions.size() - 1))
+    for (const EntryOption &o : UsageOptions) {
+        const ControlLayout &entry = Layout::Of(o.entry);
         options.emplace_back(Q(o.name),
-                             Q(std::string(Layout::Of(o.entry).accessibleName) + " " + Limits(o.entry) + std::string(o.unit) + "; default "
-                               + Layout::Of(o.entry).text + "."),
+                             Q(std::string(entry.accessibleName) + " " + Limits(o.entry) + std::string(o.unit)
+                               + "; default " + entry.text + "."),
                              Q(o.valueName));
+    }
     options.emplace_back("format",
                          "Output: text (the window's labels, numbers and units, in the user's locale), "
                          "json or csv; default text.",
@@ -191,7 +193,7 @@ std::optional<int> Read(const QCommandLineParser &parser, std::string_view sep, 
     if (r.batterySaver && r.operation == Ctl::optTurnoff)
         return Refuse(err, "--battery-saver", Layout::Of(Ctl::Label5).text);
 
-    for (const EntryOption &o : std::span(EntryOptions).first(EntryOptions.size() - 1)) {
+    for (const EntryOption &o : UsageOptions) {
         if (!parser.isSet(Q(o.name)))
             continue;
         const auto text = EntryText(o.entry, parser.value(Q(o.name)).toStdString(), sep, message);

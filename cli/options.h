@@ -3,6 +3,7 @@
 #include "core/controlid.h"
 
 #include <array>
+#include <span>
 #include <string_view>
 
 // A word of the command line for an option button.
@@ -39,6 +40,8 @@ inline constexpr std::array<EntryOption, 6> EntryOptions{{
 }};
 
 inline constexpr const EntryOption &CustomBattery = EntryOptions.back();
+// The five usage entries alone.
+inline constexpr std::span<const EntryOption> UsageOptions{EntryOptions.data(), EntryOptions.size() - 1};
 
 // The option of that name, or nullptr.
 constexpr const EntryOption *FindEntryOption(std::string_view name)

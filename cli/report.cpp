@@ -25,9 +25,6 @@ constexpr std::array<Result, 4> Results{{
     {Ctl::txtTransmissions, Ctl::Label15, Ctl::Label21, "total_transmissions"},
 }};
 
-// The usage entries, without the custom capacity, which shows as the battery capacity.
-constexpr std::span<const EntryOption> UsageOptions{EntryOptions.data(), EntryOptions.size() - 1};
-
 std::string_view Chosen(const Calculation &calc, std::span<const Choice> choices)
 {
     for (const Choice &c : choices)

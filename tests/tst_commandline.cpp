@@ -109,7 +109,7 @@ class TestCommandLine : public QObject {
     Q_OBJECT
 
 private slots:
-    void cleanup();
+    void init();
 
     void sameResultsAsTheWindow_data();
     void sameResultsAsTheWindow();
@@ -132,8 +132,9 @@ private slots:
     void programWithoutOptionsOpensTheWindow();
 };
 
-void TestCommandLine::cleanup()
+void TestCommandLine::init()
 {
+    // Full stops, whatever the locale the tests run in; the comma tests set theirs.
     QLocale::setDefault(QLocale::c());
 }
 
