@@ -1,4 +1,5 @@
-# Runs the freedesktop validators on the shipped .desktop and AppStream files; called by the desktop_files_validate test.
+# Runs the freedesktop validators on the shipped .desktop and AppStream files; called by the
+# desktop_files_validate test. Anything a validator rates above "info" fails the test.
 set(failed FALSE)
 
 if(DESKTOP_FILE_VALIDATE)
@@ -12,10 +13,11 @@ if(DESKTOP_FILE_VALIDATE)
 endif()
 
 if(APPSTREAMCLI)
-    execute_process(COMMAND "${APPSTREAMCLI}" validate --no-net --no-color "${METAINFO_FILE}"
+    execute_process(COMMAND "${APPSTREAMCLI}" validate --pedantic --no-net --no-color "${METAINFO_FILE}"
         RESULT_VARIABLE result OUTPUT_VARIABLE output ERROR_VARIABLE output)
-    message("appstreamcli validate ${METAINFO_FILE}: exit ${result}\n${output}")
-    if(NOT result EQUAL 0)
+    message("appstreamcli validate --pedantic ${METAINFO_FILE}: exit ${result}\n${output}")
+    # Each finding is a line "E:", "W:", "I:" or "P:" (error, warning, info, pedantic).
+    if(NOT result EQUAL 0 OR output MATCHES "(^|\n)[EW]: ")
         set(failed TRUE)
     endif()
 endif()

@@ -1,17 +1,25 @@
 // Build-time helper: renders an SVG file to a PNG of the requested size for the hicolor icon theme.
+#include <QFile>
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
 #include <QSvgRenderer>
+#include <QTemporaryDir>
 #include <QTextStream>
 
 #include <cstdio>
+#include <optional>
 
 int main(int argc, char *argv[])
 {
     // Rendering needs no display; the offscreen platform keeps this runnable on headless build machines.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    // Qt warns on start without a runtime folder (build sessions often have none); a private one
+    // (QTemporaryDir makes it readable by its owner only, as Qt wants) lives as long as the run.
+    std::optional<QTemporaryDir> runtimeDir;
+    if (qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR") && runtimeDir.emplace().isValid())
+        qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtimeDir->path()));
     QGuiApplication app(argc, argv);
 
     QTextStream err(stderr);
