@@ -108,9 +108,12 @@ install(TARGETS zmr-battery-life RUNTIME DESTINATION "${CMAKE_INSTALL_BINDIR}")
 # A stripped install (cpack) also drops the compiler's .comment and .note sections, as Debian's dh_strip does.
 install(CODE "
     if(CMAKE_INSTALL_DO_STRIP)
-        execute_process(COMMAND \"${CMAKE_STRIP}\" --remove-section=.comment --remove-section=.note
-            \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_BINDIR}/$<TARGET_FILE_NAME:zmr-battery-life>\"
-            COMMAND_ERROR_IS_FATAL ANY)
+        foreach(binary \"${CMAKE_INSTALL_BINDIR}/$<TARGET_FILE_NAME:zmr-battery-life>\"
+                       \"${ZMR_WINDOW_MODULE_DIR}/$<TARGET_FILE_NAME:zmr-battery-life-window>\")
+            execute_process(COMMAND \"${CMAKE_STRIP}\" --remove-section=.comment --remove-section=.note
+                \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/\${binary}\"
+                COMMAND_ERROR_IS_FATAL ANY)
+        endforeach()
     endif()")
 install(FILES "${ZMR_DESKTOP_FILE}" DESTINATION "${CMAKE_INSTALL_DATADIR}/applications")
 install(FILES "${ZMR_METAINFO_FILE}" DESTINATION "${CMAKE_INSTALL_DATADIR}/metainfo")
