@@ -139,11 +139,13 @@ void TestAccessibility::controlsAreNamedAndDescribed_data()
     option("optAlkaline", "14,000 mAH Alkaline", "Typical D-cell Alkaline battery");
     option("optNiCd", "5000 mAH NiCd", "Typical D-cell NiCd battery");
     option("optCustom", "Custom Battery", "Select to specify battery capacity");
-    option("optTurnoff", "Auto Turn-Off", "Push-to-talk button must be pushed to turn Callbox on");
+    const char *note = "\nNOTE:  Battery Saver has no effect when Auto Turn-Off is used.";
+    QTest::newRow("optTurnoff") << "optTurnoff" << QAccessible::RadioButton << false << "Auto Turn-Off"
+                                << QStringLiteral("Push-to-talk button must be pushed to turn Callbox on") + note;
     option("optIntercom", "Intercom", "Callbox is on all the time");
 
     QTest::newRow("ckbBatterySaver") << "ckbBatterySaver" << QAccessible::CheckBox << false << "Battery Saver"
-                                     << "Battery Saver increases battery life with Intercom operation";
+                                     << QStringLiteral("Battery Saver increases battery life with Intercom operation") + note;
 }
 
 void TestAccessibility::controlsAreNamedAndDescribed()
@@ -212,7 +214,7 @@ void TestAccessibility::namesMatchTheVisibleTexts()
         ++buttons;
         QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(button);
         QCOMPARE(iface->text(QAccessible::Name), button->text());
-        QCOMPARE(iface->text(QAccessible::Description), button->toolTip());
+        QCOMPARE(iface->text(QAccessible::Description).split(u'\n').front(), button->toolTip());
     }
     QCOMPARE(entries, 5);
     QCOMPARE(results, 4);

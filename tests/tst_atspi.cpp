@@ -469,8 +469,11 @@ void TestAtspi::questionsAndNotesAreRead()
         Object control = Find(window_.get(), name, role);
         return control ? Take(atspi_accessible_get_description(control.get(), nullptr)) : QString();
     };
-    QVERIFY(described(QStringLiteral("Select Automatic Turn-Off or Intercom operation."), ATSPI_ROLE_PANEL)
-                .contains(QStringLiteral("NOTE:  Battery Saver has no effect when Auto Turn-Off is used.")));
+    // The note below question 3 is read with the group and with the two choices it speaks of.
+    const QString note = QStringLiteral("NOTE:  Battery Saver has no effect when Auto Turn-Off is used.");
+    QVERIFY(described(QStringLiteral("Select Automatic Turn-Off or Intercom operation."), ATSPI_ROLE_PANEL).contains(note));
+    QVERIFY(described(QStringLiteral("Auto Turn-Off"), ATSPI_ROLE_RADIO_BUTTON).contains(note));
+    QVERIFY(described(QStringLiteral("Battery Saver"), ATSPI_ROLE_CHECK_BOX).contains(note));
     QVERIFY(described(QStringLiteral("How long does it take to respond to a call from the Callbox?"), ATSPI_ROLE_TEXT)
                 .contains(QStringLiteral("IMPORTANT:  The ZMR Reset Time must be programmed to allow for the "
                                          "response time if it is greater than 10 seconds.")));

@@ -64,8 +64,10 @@ constexpr std::array<Ctl, 18> Focus{
     Ctl::txtBatteryLife, Ctl::txtTransmissions, Ctl::txtCapacity, Ctl::txtTotalUse,
 };
 
-constexpr std::array<Note, 2> Notes{{
+constexpr std::array<Note, 4> Notes{{
     {Ctl::Label5, Ctl::Frame3},
+    {Ctl::Label5, Ctl::optTurnoff},
+    {Ctl::Label5, Ctl::ckbBatterySaver},
     {Ctl::Label8, Ctl::txtRespondTime},
 }};
 // clang-format on
