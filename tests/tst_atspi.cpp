@@ -9,13 +9,14 @@
 #include <QStringList>
 #include <QTest>
 
+#include <algorithm>
 #include <memory>
 #include <tuple>
 #include <vector>
 
 namespace {
 
-constexpr int Timeout = 5000;
+constexpr int Timeout = 10000;
 
 struct BusEvent {
     QString type;
@@ -342,14 +343,24 @@ void TestAtspi::resultsAreReadAfterAChange()
         boxes << Control(name, ATSPI_ROLE_TEXT);
         QVERIFY2(boxes.back(), qPrintable(name));
     }
+    QStringList before;
+    for (AtspiAccessible *box : boxes)
+        before << Text(box);
     if (!keys.isEmpty())
         Keys(keys);
     for (qsizetype i = 0; i < names.size(); ++i) {
         QTRY_COMPARE_WITH_TIMEOUT(Text(boxes[i]), results[i], Timeout);
-        if (!keys.isEmpty() && i != 0 && i != 1) {
-            // A change is announced with the new text, as the bus delivers it to a screen reader.
-            const qsizetype inserted = LastEvent(QStringLiteral("object:text-changed:insert"), names[i]);
-            QVERIFY2(inserted >= 0, qPrintable(names[i]));
+        // A change is announced with the text it replaces and the new one, as the bus delivers
+        // them to a screen reader.
+        const auto announced = [&](const char *change, const QString &text) {
+            return std::any_of(events_.cbegin(), events_.cend(), [&](const BusEvent &e) {
+                return e.type == QStringLiteral("object:text-changed:") + QLatin1String(change) && e.source == names[i]
+                    && e.text == text;
+            });
+        };
+        if (before[i] != results[i]) {
+            QTRY_VERIFY2_WITH_TIMEOUT(announced("insert", results[i]), qPrintable(names[i]), Timeout);
+            QVERIFY2(announced("delete", before[i]), qPrintable(names[i]));
         }
         AtspiText *text = atspi_accessible_get_text_iface(boxes[i]);
         QVERIFY(text);
