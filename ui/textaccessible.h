@@ -3,10 +3,12 @@
 #include <QAccessibleTextInterface>
 #include <QAccessibleWidget>
 
+#include <utility>
+
 class QRect;
 
-// One line of text as assistive technology reads it: its characters, caret, selection, look and
-// where each character is drawn. The widget kinds say where their text lies.
+// One line of a widget's text as assistive technology reads it: characters, caret, selection, look
+// and where each character is drawn.
 class TextAccessible : public QAccessibleWidget, public QAccessibleTextInterface {
 public:
     TextAccessible(QWidget *widget, QAccessible::Role role);
