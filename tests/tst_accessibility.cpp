@@ -37,6 +37,8 @@ private slots:
     void questionsAreNamedGroups();
     void textIsReadWholeWithOneLook_data();
     void textIsReadWholeWithOneLook();
+    void assistiveWritingIsHeldToTyping_data();
+    void assistiveWritingIsHeldToTyping();
     void characterRectanglesCoverThePaintedText_data();
     void characterRectanglesCoverThePaintedText();
 
@@ -388,6 +390,35 @@ void TestAccessibility::textIsReadWholeWithOneLook()
     if (!typed.isEmpty())
         widget->setFocus(Qt::TabFocusReason); // stays: the value is out of limits
     messages_.clear();
+}
+
+void TestAccessibility::assistiveWritingIsHeldToTyping_data()
+{
+    QTest::addColumn<bool>("focused");
+    QTest::addColumn<QString>("written");
+    QTest::addColumn<QString>("shown");
+
+    QTest::newRow("digits") << true << "25" << "25";
+    QTest::newRow("a letter") << true << "2a" << "10";
+    QTest::newRow("too long") << true << "1000" << "10";
+    QTest::newRow("not where the user is") << false << "25" << "10";
+}
+
+void TestAccessibility::assistiveWritingIsHeldToTyping()
+{
+    // Voice control and braille displays write text through the accessible, not with keys.
+    QFETCH(bool, focused);
+    QFETCH(QString, written);
+    QFETCH(QString, shown);
+
+    QWidget *timesDay = Named(QStringLiteral("txtTimesDay"));
+    if (focused)
+        timesDay->setFocus(Qt::TabFocusReason);
+    QAccessibleEditableTextInterface *editable = Accessible(QStringLiteral("txtTimesDay"))->editableTextInterface();
+    QVERIFY(editable);
+    editable->replaceText(0, 2, written);
+    QCOMPARE(timesDay->property("text").toString(), shown);
+    QCOMPARE(window_->State().TimesDay, shown.toFloat());
 }
 
 void TestAccessibility::characterRectanglesCoverThePaintedText_data()

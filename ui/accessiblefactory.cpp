@@ -73,7 +73,7 @@ protected:
 };
 
 // An entry reads as an editable text whose whole value is one run of text. Text that an
-// assistive tool writes is held to the same digits and length as typing.
+// assistive tool writes is held to the digits and length that typing is held to.
 class EntryAccessible : public TextAccessible, public QAccessibleEditableTextInterface {
 public:
     explicit EntryAccessible(QLineEdit *edit)
@@ -121,6 +121,9 @@ protected:
 
     void Write(QString text)
     {
+        // Only where the user is: an entry that never had the focus is never checked on leaving.
+        if (!Edit()->hasFocus())
+            return;
         int position = 0;
         if (const QValidator *validator = Edit()->validator();
             validator && validator->validate(text, position) == QValidator::Invalid)
