@@ -107,6 +107,7 @@ private slots:
     void resultsAreReadAfterAChange();
     void entriesAreReadWhole();
     void everyResultIsReachedFromTheKeyboard();
+    void focusAfterALimitMessageIsTheEntry_data();
     void focusAfterALimitMessageIsTheEntry();
     void questionsAndNotesAreRead();
 
@@ -430,18 +431,40 @@ void TestAtspi::everyResultIsReachedFromTheKeyboard()
     QTRY_COMPARE_WITH_TIMEOUT(LastFocus(before), QStringLiteral("ZMR-130"), Timeout);
 }
 
+void TestAtspi::focusAfterALimitMessageIsTheEntry_data()
+{
+    QTest::addColumn<QString>("leave");
+    QTest::addColumn<QString>("target"); // the control the focus was moving to
+
+    QTest::newRow("Tab") << "Tab" << "How long does it take to respond to a call from the Callbox?";
+    QTest::newRow("Enter") << "Return" << "Battery Life";
+    QTest::newRow("click into question 5") << "click" << "How long does it take to respond to a call from the Callbox?";
+}
+
 void TestAtspi::focusAfterALimitMessageIsTheEntry()
 {
-    AtspiAccessible *respondTime =
-        Control(QStringLiteral("How long does it take to respond to a call from the Callbox?"), ATSPI_ROLE_TEXT);
+    QFETCH(QString, leave);
+    QFETCH(QString, target);
+
+    AtspiAccessible *next = Control(target, ATSPI_ROLE_TEXT);
     AtspiAccessible *timesDay = TabToQuestion4();
-    QVERIFY(timesDay && respondTime);
+    QVERIFY(timesDay && next);
     TypeText(QStringLiteral("123"));
     QTRY_COMPARE_WITH_TIMEOUT(Text(timesDay), QStringLiteral("123"), Timeout);
 
     // Leaving it shows the limit message, which a screen reader reads as the active window.
     const QString title = QStringLiteral("Entered value is outside of limits");
-    Keys({"Tab"});
+    if (leave == u"click") {
+        AtspiComponent *component = atspi_accessible_get_component_iface(next);
+        AtspiRect *r = atspi_component_get_extents(component, ATSPI_COORD_TYPE_SCREEN, nullptr);
+        const QPoint middle = QRect(r->x, r->y, r->width, r->height).center();
+        g_free(r);
+        g_object_unref(component);
+        QVERIFY(Run(QStringLiteral("xdotool"), {"mousemove", "--sync", QString::number(middle.x()),
+                                                QString::number(middle.y()), "click", "1"}));
+    } else {
+        Keys({leave});
+    }
     QTRY_VERIFY_WITH_TIMEOUT(LastEvent(QStringLiteral("window:activate"), title) >= 0, Timeout);
     const qsizetype shown = events_.size();
     Keys({"Return"});
@@ -454,7 +477,7 @@ void TestAtspi::focusAfterALimitMessageIsTheEntry()
 
     QTRY_COMPARE_WITH_TIMEOUT(LastFocus(shown), Name(timesDay), Timeout);
     QVERIFY(HasState(timesDay, ATSPI_STATE_FOCUSED));
-    QVERIFY(!HasState(respondTime, ATSPI_STATE_FOCUSED));
+    QVERIFY(!HasState(next, ATSPI_STATE_FOCUSED));
     // The keyboard is really there: typing goes into question 4.
     TypeText(QStringLiteral("7"));
     QTRY_COMPARE_WITH_TIMEOUT(Text(timesDay), QStringLiteral("7"), Timeout);
