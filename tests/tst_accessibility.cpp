@@ -6,6 +6,8 @@
 #include <QAccessible>
 #include <QAccessibleInterface>
 #include <QApplication>
+#include <QFrame>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
@@ -32,9 +34,18 @@ private slots:
     void assistiveActionSelectsLikeAClick_data();
     void assistiveActionSelectsLikeAClick();
 
+    void questionsAreNamedGroups();
+    void textIsReadWholeWithOneLook_data();
+    void textIsReadWholeWithOneLook();
+    void assistiveWritingIsHeldToTyping_data();
+    void assistiveWritingIsHeldToTyping();
+    void characterRectanglesCoverThePaintedText_data();
+    void characterRectanglesCoverThePaintedText();
+
     void tabWalksTheFocusOrder_data();
     void tabWalksTheFocusOrder();
     void keyboardAloneSetsEveryInput();
+    void upAndDownGoRoundTheResults();
 
 private:
     QWidget *Named(const QString &name) const;
@@ -106,7 +117,9 @@ void TestAccessibility::controlsAreNamedAndDescribed_data()
         QTest::newRow(control) << control << QAccessible::EditableText << false << question << limits;
     };
     entry("txtTimesDay", "How many times per day will the Callbox be used?", "1 - 100 times per day");
-    entry("txtRespondTime", "How long does it take to respond to a call from the Callbox?", "1 - 255 seconds");
+    entry("txtRespondTime", "How long does it take to respond to a call from the Callbox?",
+          "1 - 255 seconds\nIMPORTANT:  The ZMR Reset Time must be programmed to allow for the response time if it "
+          "is greater than 10 seconds.");
     entry("txtTXperUse", "How many times will the Callbox transmit each time it is used?", "1 - 20 times");
     entry("txtAvgTXTime", "What is the average length of each transmission?", "1 - 255 seconds");
     entry("txtAvgRXTime", "What is the average length of each response message?", "1 - 255 seconds");
@@ -128,11 +141,13 @@ void TestAccessibility::controlsAreNamedAndDescribed_data()
     option("optAlkaline", "14,000 mAH Alkaline", "Typical D-cell Alkaline battery");
     option("optNiCd", "5000 mAH NiCd", "Typical D-cell NiCd battery");
     option("optCustom", "Custom Battery", "Select to specify battery capacity");
-    option("optTurnoff", "Auto Turn-Off", "Push-to-talk button must be pushed to turn Callbox on");
+    const char *note = "\nNOTE:  Battery Saver has no effect when Auto Turn-Off is used.";
+    QTest::newRow("optTurnoff") << "optTurnoff" << QAccessible::RadioButton << false << "Auto Turn-Off"
+                                << QStringLiteral("Push-to-talk button must be pushed to turn Callbox on") + note;
     option("optIntercom", "Intercom", "Callbox is on all the time");
 
     QTest::newRow("ckbBatterySaver") << "ckbBatterySaver" << QAccessible::CheckBox << false << "Battery Saver"
-                                     << "Battery Saver increases battery life with Intercom operation";
+                                     << QStringLiteral("Battery Saver increases battery life with Intercom operation") + note;
 }
 
 void TestAccessibility::controlsAreNamedAndDescribed()
@@ -193,14 +208,15 @@ void TestAccessibility::namesMatchTheVisibleTexts()
             // The question without its number: "4.  How many ..." reads as "How many ...".
             QVERIFY2(left->text().front().isDigit(), qPrintable(left->text()));
             QCOMPARE(QStringLiteral("  ") + name, left->text().mid(left->text().indexOf(u'.') + 1));
-            QCOMPARE(description, edit->toolTip());
+            // The tooltip, then any note on the window that explains the entry.
+            QCOMPARE(description.split(u'\n').front(), edit->toolTip());
         }
     }
     for (QAbstractButton *button : window_->findChildren<QAbstractButton *>()) {
         ++buttons;
         QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(button);
         QCOMPARE(iface->text(QAccessible::Name), button->text());
-        QCOMPARE(iface->text(QAccessible::Description), button->toolTip());
+        QCOMPARE(iface->text(QAccessible::Description).split(u'\n').front(), button->toolTip());
     }
     QCOMPARE(entries, 5);
     QCOMPARE(results, 4);
@@ -295,6 +311,162 @@ void TestAccessibility::assistiveActionSelectsLikeAClick()
     QCOMPARE(value, shown);
 }
 
+void TestAccessibility::questionsAreNamedGroups()
+{
+    // Each option frame is a group named by its question, without the number; a screen reader
+    // says it when the focus enters the frame. The note below question 3 explains its group.
+    const QList<QFrame *> frames = window_->findChildren<QFrame *>(Qt::FindDirectChildrenOnly);
+    int groups = 0;
+    for (QFrame *frame : frames) {
+        if (frame->metaObject() != &QFrame::staticMetaObject)
+            continue;
+        ++groups;
+        QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(frame);
+        QCOMPARE(iface->role(), QAccessible::Grouping);
+        const QString name = iface->text(QAccessible::Name);
+        // The question label sits to the left of the frame, on its first line.
+        const QLabel *question = nullptr;
+        for (const QLabel *label : window_->findChildren<QLabel *>(Qt::FindDirectChildrenOnly)) {
+            const int middle = label->geometry().center().y();
+            if (middle >= frame->geometry().top() && middle <= frame->geometry().bottom() && label->x() < frame->x()
+                && label->text().front().isDigit())
+                question = label;
+        }
+        QVERIFY2(question, qPrintable(frame->objectName()));
+        QCOMPARE(QStringLiteral("  ") + name, question->text().mid(question->text().indexOf(u'.') + 1));
+        QVERIFY(iface->childCount() >= 2);
+    }
+    QCOMPARE(groups, 3);
+    QCOMPARE(Accessible(QStringLiteral("Frame3"))->text(QAccessible::Description),
+             QStringLiteral("NOTE:  Battery Saver has no effect when Auto Turn-Off is used."));
+}
+
+void TestAccessibility::textIsReadWholeWithOneLook_data()
+{
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QString>("typed");
+
+    QTest::newRow("result box") << "txtBatteryLife" << QString();
+    QTest::newRow("entry at start") << "txtTimesDay" << QString();
+    QTest::newRow("entry typed into") << "txtRespondTime" << "123";
+    QTest::newRow("one digit") << "txtTXperUse" << QString();
+}
+
+void TestAccessibility::textIsReadWholeWithOneLook()
+{
+    QFETCH(QString, control);
+    QFETCH(QString, typed);
+
+    QWidget *widget = Named(control);
+    if (!typed.isEmpty()) {
+        widget->setFocus(Qt::TabFocusReason);
+        Type(typed);
+    }
+    const QString shown = widget->property("text").toString();
+    QAccessibleInterface *iface = Accessible(control);
+    QAccessibleTextInterface *text = iface->textInterface();
+    QVERIFY(text);
+    QCOMPARE(text->text(0, text->characterCount()), shown);
+    QCOMPARE(text->characterCount(), shown.size());
+    QCOMPARE(iface->text(QAccessible::Value), shown);
+    // Every offset lies in one run over the whole text; the run says how the text looks.
+    for (int offset = 0; offset < shown.size(); ++offset) {
+        int start = -1, end = -1;
+        const QString attributes = text->attributes(offset, &start, &end);
+        QCOMPARE(start, 0);
+        QCOMPARE(end, shown.size());
+        QVERIFY(attributes.contains(QStringLiteral("font-family:") + QFontInfo(widget->font()).family()));
+    }
+    // Selecting through the interface selects in the control.
+    const int from = shown.size() > 1 ? 1 : 0;
+    text->setSelection(0, from, int(shown.size()));
+    int start = -1, end = -1;
+    text->selection(0, &start, &end);
+    QCOMPARE(start, from);
+    QCOMPARE(end, shown.size());
+    QCOMPARE(text->selectionCount(), 1);
+    text->removeSelection(0);
+    QCOMPARE(text->selectionCount(), 0);
+    if (!typed.isEmpty())
+        widget->setFocus(Qt::TabFocusReason); // stays: the value is out of limits
+    messages_.clear();
+}
+
+void TestAccessibility::assistiveWritingIsHeldToTyping_data()
+{
+    QTest::addColumn<bool>("focused");
+    QTest::addColumn<QString>("written");
+    QTest::addColumn<QString>("shown");
+
+    QTest::newRow("digits") << true << "25" << "25";
+    QTest::newRow("a letter") << true << "2a" << "10";
+    QTest::newRow("too long") << true << "1000" << "10";
+    QTest::newRow("not where the user is") << false << "25" << "10";
+}
+
+void TestAccessibility::assistiveWritingIsHeldToTyping()
+{
+    // Voice control and braille displays write text through the accessible, not with keys.
+    QFETCH(bool, focused);
+    QFETCH(QString, written);
+    QFETCH(QString, shown);
+
+    QWidget *timesDay = Named(QStringLiteral("txtTimesDay"));
+    if (focused)
+        timesDay->setFocus(Qt::TabFocusReason);
+    QAccessibleEditableTextInterface *editable = Accessible(QStringLiteral("txtTimesDay"))->editableTextInterface();
+    QVERIFY(editable);
+    editable->replaceText(0, 2, written);
+    QCOMPARE(timesDay->property("text").toString(), shown);
+    QCOMPARE(window_->State().TimesDay, shown.toFloat());
+}
+
+void TestAccessibility::characterRectanglesCoverThePaintedText_data()
+{
+    QTest::addColumn<QString>("control");
+    for (const char *name : {"txtBatteryLife", "txtCapacity", "txtTotalUse", "txtTimesDay", "txtAvgTXTime"})
+        QTest::newRow(name) << name;
+}
+
+void TestAccessibility::characterRectanglesCoverThePaintedText()
+{
+    // A screen magnifier or a braille display's cursor routing goes by these rectangles: they
+    // must lie where the characters are painted.
+    QFETCH(QString, control);
+    QWidget *widget = Named(control);
+    QAccessibleTextInterface *text = Accessible(control)->textInterface();
+    QVERIFY(text);
+    QRect characters;
+    int lastLeft = -1;
+    for (int offset = 0; offset < text->characterCount(); ++offset) {
+        const QRect global = text->characterRect(offset);
+        QVERIFY(global.isValid());
+        QVERIFY(global.left() > lastLeft);
+        lastLeft = global.left();
+        QCOMPARE(text->offsetAtPoint(global.center()), offset);
+        characters |= QRect(widget->mapFromGlobal(global.topLeft()), global.size());
+    }
+    QVERIFY(text->characterRect(text->characterCount()).isNull());
+
+    const QImage image = widget->grab().toImage();
+    const qreal ratio = image.devicePixelRatio();
+    const QRgb background = widget->palette().color(widget->backgroundRole()).rgb();
+    QRect ink;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (qGray(image.pixel(x, y)) < qGray(background) - 96)
+                ink |= QRect(int(x / ratio), int(y / ratio), 1, 1);
+    QVERIFY2(!ink.isEmpty(), "no text painted");
+    // Line edits draw a frame of their own: only ink inside the text's line counts.
+    if (qobject_cast<QLineEdit *>(widget))
+        ink &= QRect(0, characters.top(), widget->width(), characters.height());
+    const QString where = QStringLiteral("characters %1,%2 %3x%4, painted %5,%6 %7x%8")
+                              .arg(characters.x()).arg(characters.y()).arg(characters.width()).arg(characters.height())
+                              .arg(ink.x()).arg(ink.y()).arg(ink.width()).arg(ink.height());
+    QVERIFY2(characters.adjusted(-1, -1, 1, 1).contains(ink), qPrintable(where));
+    QVERIFY2(characters.width() <= ink.width() + 4, qPrintable(where));
+}
+
 void TestAccessibility::tabWalksTheFocusOrder_data()
 {
     QTest::addColumn<QStringList>("select");
@@ -386,6 +558,28 @@ void TestAccessibility::keyboardAloneSetsEveryInput()
     // Enter leaves the last entry for the battery life, and Tab goes on from there.
     QCOMPARE(Press(Qt::Key_Return), QStringLiteral("txtBatteryLife"));
     QCOMPARE(Press(Qt::Key_Tab), QStringLiteral("optZMR270"));
+}
+
+void TestAccessibility::upAndDownGoRoundTheResults()
+{
+    // Enter leaves an entry for the battery life; from there Down and Up reach every result.
+    Named(QStringLiteral("txtAvgRXTime"))->setFocus(Qt::TabFocusReason);
+    QCOMPARE(Press(Qt::Key_Return), QStringLiteral("txtBatteryLife"));
+    QStringList down;
+    for (int i = 0; i < 4; ++i)
+        down << Press(Qt::Key_Down);
+    QCOMPARE(down, (QStringList{"txtTransmissions", "txtCapacity", "txtTotalUse", "txtBatteryLife"}));
+    QStringList up;
+    for (int i = 0; i < 4; ++i)
+        up << Press(Qt::Key_Up);
+    QCOMPARE(up, (QStringList{"txtTotalUse", "txtCapacity", "txtTransmissions", "txtBatteryLife"}));
+    // Left and Right still move within the result's text; Tab and Shift+Tab leave the results.
+    QCOMPARE(Press(Qt::Key_Right), QStringLiteral("txtBatteryLife"));
+    QCOMPARE(Press(Qt::Key_Down), QStringLiteral("txtTransmissions"));
+    QCOMPARE(Press(Qt::Key_Tab), QStringLiteral("optZMR130"));
+    QCOMPARE(Press(Qt::Key_Backtab, Qt::ShiftModifier), QStringLiteral("txtAvgRXTime"));
+    // An entry ignores Up and Down as before.
+    QCOMPARE(Press(Qt::Key_Down), QStringLiteral("txtAvgRXTime"));
 }
 
 QTEST_MAIN(TestAccessibility)

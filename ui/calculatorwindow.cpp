@@ -2,9 +2,11 @@
 
 #include "ui/accessiblefactory.h"
 #include "ui/eventbinding.h"
+#include "ui/focusannouncer.h"
 #include "ui/focuschain.h"
 #include "ui/layout.h"
 #include "ui/qtcontrolview.h"
+#include "ui/resultnavigation.h"
 #include "ui/windowbuilder.h"
 #include "core/windowhandlers.h"
 #include "ui/windowplacement.h"
@@ -45,9 +47,15 @@ CalculatorWindow::CalculatorWindow(QWidget *parent)
     new WindowPlacement(this);
 
     std::vector<FocusChain::Link> links;
-    for (const Ctl id : Layout::FocusOrder())
+    std::vector<QWidget *> results;
+    for (const Ctl id : Layout::FocusOrder()) {
         links.push_back({Control(id), !(Layout::Of(id).flags & NotTabStop)});
+        if (Layout::Of(id).flags & ReadOnly)
+            results.push_back(Control(id));
+    }
     focusChain_ = std::make_unique<FocusChain>(std::move(links));
+    new ResultNavigation(this, std::move(results));
+    new FocusAnnouncer(this);
 
     Control(Layout::FocusOrder().front())->setFocus(Qt::OtherFocusReason);
 }

@@ -18,17 +18,17 @@ constexpr std::array<ControlLayout, CtlCount> Table{{
     {Ctl::txtTXperUse, "txtTXperUse", Kind::TextBox, InWindow, 5760, 3600, 855, 285, "2", "1 - 20 times", FontStyle::Regular, White, Black, Centred, 2, "How many times will the Callbox transmit each time it is used?", nullptr},
     {Ctl::txtRespondTime, "txtRespondTime", Kind::TextBox, InWindow, 5760, 2880, 855, 285, "10", "1 - 255 seconds", FontStyle::Regular, White, Black, Centred, 3, "How long does it take to respond to a call from the Callbox?", nullptr},
     {Ctl::txtTimesDay, "txtTimesDay", Kind::TextBox, InWindow, 5760, 2520, 855, 285, "10", "1 - 100 times per day", FontStyle::Regular, White, Black, Centred, 3, "How many times per day will the Callbox be used?", nullptr},
-    {Ctl::Frame3, "Frame3", Kind::Frame, InWindow, 5160, 1680, 3615, 700, nullptr, nullptr, FontStyle::Regular, White, Black, 0, 0, nullptr, nullptr},
+    {Ctl::Frame3, "Frame3", Kind::Frame, InWindow, 5160, 1680, 3615, 700, nullptr, nullptr, FontStyle::Regular, White, Black, 0, 0, "Select Automatic Turn-Off or Intercom operation.", nullptr},
     {Ctl::ckbBatterySaver, "ckbBatterySaver", Kind::CheckBox, Ctl::Frame3, 2040, 360, 1335, 255, "Battery Saver", "Battery Saver increases battery life with Intercom operation", FontStyle::Regular, White, Black, Hidden, 0, nullptr, nullptr},
     {Ctl::optIntercom, "optIntercom", Kind::Option, Ctl::Frame3, 2040, 150, 1455, 195, "Intercom", "Callbox is on all the time", FontStyle::Regular, White, Black, 0, 0, nullptr, nullptr},
     {Ctl::optTurnoff, "optTurnoff", Kind::Option, Ctl::Frame3, 120, 150, 1575, 195, "Auto Turn-Off", "Push-to-talk button must be pushed to turn Callbox on", FontStyle::Regular, White, Black, Selected, 0, nullptr, nullptr},
-    {Ctl::Frame2, "Frame2", Kind::Frame, InWindow, 2400, 1080, 6375, 615, nullptr, nullptr, FontStyle::Regular, White, Black, 0, 0, nullptr, nullptr},
+    {Ctl::Frame2, "Frame2", Kind::Frame, InWindow, 2400, 1080, 6375, 615, nullptr, nullptr, FontStyle::Regular, White, Black, 0, 0, "Select a battery.", nullptr},
     {Ctl::txtCustom, "txtCustom", Kind::TextBox, Ctl::Frame2, 4440, 200, 855, 285, "10000", "1000 - 100,000 mAH", FontStyle::Regular, White, Black, Hidden | Centred, 6, "Custom battery capacity", nullptr},
     {Ctl::optCustom, "optCustom", Kind::Option, Ctl::Frame2, 3000, 120, 1575, 435, "Custom Battery", "Select to specify battery capacity", FontStyle::Regular, White, Black, WordWrap, 0, nullptr, nullptr},
     {Ctl::optAlkaline, "optAlkaline", Kind::Option, Ctl::Frame2, 120, 120, 1215, 435, "14,000 mAH Alkaline", "Typical D-cell Alkaline battery", FontStyle::Regular, White, Black, Selected | WordWrap, 0, nullptr, nullptr},
     {Ctl::optNiCd, "optNiCd", Kind::Option, Ctl::Frame2, 1680, 120, 1095, 435, "5000 mAH NiCd", "Typical D-cell NiCd battery", FontStyle::Regular, White, Black, WordWrap, 0, nullptr, nullptr},
     {Ctl::lblCustom, "lblCustom", Kind::Label, Ctl::Frame2, 5400, 240, 495, 255, "mAH", nullptr, FontStyle::Regular, White, Black, Hidden, 0, nullptr, nullptr},
-    {Ctl::radio, "radio", Kind::Frame, InWindow, 2400, 720, 6375, 375, nullptr, nullptr, FontStyle::Regular, White, Black, 0, 0, nullptr, nullptr},
+    {Ctl::radio, "radio", Kind::Frame, InWindow, 2400, 720, 6375, 375, nullptr, nullptr, FontStyle::Regular, White, Black, 0, 0, "Select a radio model.", nullptr},
     {Ctl::optZMR270, "optZMR270", Kind::Option, Ctl::radio, 1680, 120, 975, 195, "ZMR-270", "Includes QN and Canada models", FontStyle::Regular, White, Black, 0, 0, nullptr, nullptr},
     {Ctl::optZMR130, "optZMR130", Kind::Option, Ctl::radio, 120, 120, 975, 195, "ZMR-130", "Includes QN and Canada models", FontStyle::Regular, White, Black, Selected, 0, nullptr, nullptr},
     {Ctl::Label1, "Label1", Kind::Label, InWindow, 120, 4680, 8775, 255, "Calculated Battery Life", nullptr, FontStyle::Band, Navy, White, Centred, 0, nullptr, nullptr},
@@ -63,6 +63,13 @@ constexpr std::array<Ctl, 18> Focus{
     Ctl::txtTXperUse, Ctl::txtAvgTXTime, Ctl::txtAvgRXTime,
     Ctl::txtBatteryLife, Ctl::txtTransmissions, Ctl::txtCapacity, Ctl::txtTotalUse,
 };
+
+constexpr std::array<Note, 4> Notes{{
+    {Ctl::Label5, Ctl::Frame3},
+    {Ctl::Label5, Ctl::optTurnoff},
+    {Ctl::Label5, Ctl::ckbBatterySaver},
+    {Ctl::Label8, Ctl::txtRespondTime},
+}};
 // clang-format on
 
 constexpr bool TableInControlOrder()
@@ -96,6 +103,11 @@ const ControlLayout &Of(Ctl id)
 std::span<const Ctl> FocusOrder()
 {
     return Focus;
+}
+
+std::span<const Note> ExplainingNotes()
+{
+    return Notes;
 }
 
 } // namespace Layout

@@ -39,6 +39,12 @@ struct ControlLayout {
     const char *accessibleDescription;
 };
 
+// A line of text on the window that explains a control, read out with it.
+struct Note {
+    Ctl note;
+    Ctl explains;
+};
+
 // The window's design, the one place that holds it.
 namespace Layout {
 
@@ -56,5 +62,8 @@ const ControlLayout &Of(Ctl id);
 
 // The focus order; the four result boxes at the end take the focus, but not from the Tab key.
 std::span<const Ctl> FocusOrder();
+
+// The NOTE and IMPORTANT lines and the controls they explain.
+std::span<const Note> ExplainingNotes();
 
 } // namespace Layout

@@ -1,5 +1,7 @@
 #include "ui/resultbox.h"
 
+#include <QAccessible>
+
 ResultBox::ResultBox(const QString &text, QWidget *parent)
     : QLabel(text, parent)
 {
@@ -15,6 +17,11 @@ void ResultBox::SetText(const QString &text)
 {
     if (text == this->text())
         return;
+    const QString old = this->text();
     setText(text);
+    if (QAccessible::isActive()) {
+        QAccessibleTextUpdateEvent update(this, 0, old, text);
+        QAccessible::updateAccessibility(&update);
+    }
     emit textChanged(text);
 }

@@ -9,7 +9,7 @@ class ResultBox : public QLabel {
 public:
     ResultBox(const QString &text, QWidget *parent);
 
-    // Shows text; announces it when it differs from what was shown.
+    // Shows text; announces it, also to assistive technology, when it differs from what was shown.
     void SetText(const QString &text);
 
 signals:

@@ -12,6 +12,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QStringList>
 
 namespace {
 
@@ -98,6 +99,13 @@ std::array<QWidget *, CtlCount> Build(QWidget *window)
                 widget->hide();
             controls[Index(c.id)] = widget;
         }
+    }
+    // A screen reader reads a control's description with it, not the labels beside it.
+    for (const Note &note : Layout::ExplainingNotes()) {
+        QWidget *explained = controls[Index(note.explains)];
+        QStringList lines{explained->accessibleDescription(), QString::fromUtf8(Layout::Of(note.note).text)};
+        lines.removeAll(QString());
+        explained->setAccessibleDescription(lines.join(u'\n'));
     }
     // Each control lies above those after it in the table.
     for (auto it = table.rbegin(); it != table.rend(); ++it)
