@@ -1,3 +1,4 @@
+#include "tests/support/activewindow.h"
 #include "tests/support/guidriver.h"
 
 #include "core/calcstate.h"
@@ -54,9 +55,17 @@ enum class ComingBack {
 bool ActivateOther(QWidget &other)
 {
     other.resize(100, 100);
-    other.show();
-    other.activateWindow();
-    return QTest::qWaitFor([&other] { return QApplication::activeWindow() == &other; });
+    return ActiveWindow::Show(&other);
+}
+
+// The user comes back to the calculator. Wayland lets no program take the activation: there the
+// other program's window goes away and the compositor gives it back.
+void ComeBack(QWidget &window, QWidget &other)
+{
+    if (ActiveWindow::OnWayland())
+        other.hide();
+    else
+        window.activateWindow();
 }
 
 } // namespace
@@ -554,7 +563,7 @@ void TestEntries::comingBack()
     bool clicked = true;
     switch (order) {
     case ComingBack::ActivationThenClick:
-        driver.Window().activateWindow();
+        ComeBack(driver.Window(), other);
         QTRY_COMPARE(QApplication::activeWindow(), &driver.Window());
         QCOMPARE(driver.Run('@' + target), QString());
         break;
@@ -562,11 +571,11 @@ void TestEntries::comingBack()
         clicked = false;
         targetWidget->setFocus(Qt::MouseFocusReason);
         QCOMPARE(driver.MessageLines(), QStringList());
-        driver.Window().activateWindow();
+        ComeBack(driver.Window(), other);
         break;
     case ComingBack::ClickWhileInactive:
         QCOMPARE(driver.Run('@' + target), QString());
-        driver.Window().activateWindow();
+        ComeBack(driver.Window(), other);
         break;
     }
     QTRY_COMPARE(QApplication::activeWindow(), &driver.Window());
@@ -618,7 +627,8 @@ void TestEntries::restoreAfterRealBox()
 
     QCOMPARE(driver.Run("@txtTXperUse 50 " + leave), QString());
 
-    // Active again at once, before the window system has had a say.
+    // Active again at once, before the window system has had a say; Wayland lets only the
+    // compositor give the activation back (the driver waits for it).
     QCOMPARE(QApplication::activeWindow(), &driver.Window());
     QCOMPARE(driver.MessageLines(), QStringList{Limits(1, 20)});
     const GuiDriver::Message &box = driver.Messages().front();
