@@ -147,9 +147,13 @@ bool EventBinding::OnFocusEvent(Ctl id, QWidget *widget, QEvent *event)
         // Deactivation and popups leave the focus where it is; every other focus-out ends a visit.
         if (!entry || MovesNoFocus(reason) || focused_ != id)
             return false;
-        static_cast<QObject *>(widget)->event(event);
         // The control the focus is going to, which the click was made on.
         QWidget *target = QApplication::focusWidget();
+        // A message box's button taking the focus before the window system has told the
+        // application that the box is the active window (Wayland): no move between controls.
+        if (target && target->window() != window_)
+            return false;
+        static_cast<QObject *>(widget)->event(event);
         Leave(id);
         // The handler kept the user in the entry: the click elsewhere does not count.
         if (reason == Qt::MouseFocusReason && window_->focusWidget() == widget && target != widget) {
