@@ -84,8 +84,11 @@ void EntryHandlers::Highlight(Ctl entry)
 {
     view_.SetBackColor(entry, Black);
     view_.SetForeColor(entry, White);
-    view_.SetSelection(entry, 0, 6);
-    state_.SavedValue = static_cast<float>(ReadNumber(view_.Text(entry), view_.DecimalSeparator()));
+    // The whole text: a restored " 100000" has seven characters, and a digit left unselected
+    // would silently join what the user types next.
+    const std::string text = view_.Text(entry);
+    view_.SetSelection(entry, 0, static_cast<int>(text.size()));
+    state_.SavedValue = static_cast<float>(ReadNumber(text, view_.DecimalSeparator()));
 }
 
 void EntryHandlers::CheckLimit(Ctl entry)

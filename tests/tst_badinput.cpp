@@ -1,3 +1,4 @@
+#include "tests/support/activewindow.h"
 #include "tests/support/monkeyaction.h"
 #include "tests/support/monkeychecks.h"
 #include "tests/support/monkeyplayer.h"
@@ -122,11 +123,7 @@ public:
     {
         if (!Edit())
             return false;
-        window_.show();
-        if (!QTest::qWaitForWindowExposed(&window_))
-            return false;
-        window_.activateWindow();
-        if (!QTest::qWaitForWindowActive(&window_))
+        if (!ActiveWindow::Show(&window_))
             return false;
         if (entry_ == Ctl::txtCustom)
             Play(Click(Ctl::optCustom));

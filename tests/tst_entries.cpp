@@ -1,3 +1,4 @@
+#include "tests/support/activewindow.h"
 #include "tests/support/guidriver.h"
 
 #include "core/calcstate.h"
@@ -40,6 +41,33 @@ QStringList Results(const GuiDriver &driver)
 
 const QString StartResults = QStringLiteral("14000/43/325.5/6510");
 
+// How the user comes back to the window, and in which order the window system delivers it.
+enum class ComingBack {
+    // The window is activated first, then the click moves the focus (X with a window manager).
+    ActivationThenClick,
+    // The focus moves while the window is inactive, the activation follows.
+    FocusThenActivation,
+    // The click arrives while the window is inactive (Wayland, X without a window manager).
+    ClickWhileInactive,
+};
+
+// Another top-level window that takes the activation from the calculator, as another program would.
+bool ActivateOther(QWidget &other)
+{
+    other.resize(100, 100);
+    return ActiveWindow::Show(&other);
+}
+
+// The user comes back to the calculator. Wayland lets no program take the activation: there the
+// other program's window goes away and the compositor gives it back.
+void ComeBack(QWidget &window, QWidget &other)
+{
+    if (ActiveWindow::OnWayland())
+        other.hide();
+    else
+        window.activateWindow();
+}
+
 } // namespace
 
 // The six numeric entries worked through the real window with keys, mouse and message boxes.
@@ -60,11 +88,13 @@ private slots:
     void rightClickIntoEntry();
     void takenBackFocus_data();
     void takenBackFocus();
+    void comingBack_data();
+    void comingBack();
     void restoreAfterRealBox_data();
     void restoreAfterRealBox();
     void overDayWithRealBox();
     void popupMenuRunsNoCheck();
-    void restoredSevenCharactersSelectSix();
+    void restoredSevenCharactersAllSelected();
     void closingWithValueOutOfLimits_data();
     void closingWithValueOutOfLimits();
 };
@@ -484,6 +514,95 @@ void TestEntries::takenBackFocus()
     QCOMPARE(driver.EntryColourProblem(), QString());
 }
 
+void TestEntries::comingBack_data()
+{
+    QTest::addColumn<ComingBack>("order");
+    QTest::addColumn<GuiDriver::Boxes>("boxes");
+    QTest::addColumn<QString>("target");
+    QTest::addColumn<QString>("typed");
+
+    const struct {
+        ComingBack order;
+        const char *name;
+    } orders[] = {{ComingBack::ActivationThenClick, "activation, then click"},
+                  {ComingBack::FocusThenActivation, "focus, then activation"},
+                  {ComingBack::ClickWhileInactive, "click while inactive"}};
+    for (const auto &order : orders) {
+        for (const char *target : {"txtAvgTXTime", "optZMR270"}) {
+            for (const char *typed : {"50", "5"}) {
+                QTest::addRow("%s on %s, %s typed", order.name, target, typed)
+                    << order.order << GuiDriver::Boxes::Recorded << target << typed;
+            }
+        }
+        QTest::addRow("%s on txtAvgTXTime, real box", order.name)
+            << order.order << GuiDriver::Boxes::Real << "txtAvgTXTime" << "50";
+    }
+}
+
+// Type a value into txtTXperUse (limits 1 to 20), switch to another program, and come back by
+// clicking straight into another control: the check on leaving runs whatever the order in which
+// the focus and the activation arrive, before the control clicked gains anything.
+void TestEntries::comingBack()
+{
+    QFETCH(ComingBack, order);
+    QFETCH(GuiDriver::Boxes, boxes);
+    QFETCH(QString, target);
+    QFETCH(QString, typed);
+
+    GuiDriver driver(boxes);
+    QVERIFY(driver.Show());
+    QCOMPARE(driver.Run("@txtTXperUse " + typed), QString());
+    QLineEdit *edit = driver.Entry(Ctl::txtTXperUse);
+    QWidget *targetWidget = driver.Control(*GuiDriver::FromName(target));
+
+    QWidget other;
+    QVERIFY(ActivateOther(other));
+    QCOMPARE(driver.MessageLines(), QStringList());
+    QCOMPARE(edit->text(), typed);
+
+    bool clicked = true;
+    switch (order) {
+    case ComingBack::ActivationThenClick:
+        ComeBack(driver.Window(), other);
+        QTRY_COMPARE(QApplication::activeWindow(), &driver.Window());
+        QCOMPARE(driver.Run('@' + target), QString());
+        break;
+    case ComingBack::FocusThenActivation:
+        clicked = false;
+        targetWidget->setFocus(Qt::MouseFocusReason);
+        QCOMPARE(driver.MessageLines(), QStringList());
+        ComeBack(driver.Window(), other);
+        break;
+    case ComingBack::ClickWhileInactive:
+        QCOMPARE(driver.Run('@' + target), QString());
+        ComeBack(driver.Window(), other);
+        break;
+    }
+    QTRY_COMPARE(QApplication::activeWindow(), &driver.Window());
+
+    const bool refused = typed == QLatin1String("50");
+    QWidget *expectedFocus = refused ? static_cast<QWidget *>(edit) : targetWidget;
+    QTRY_COMPARE(QApplication::focusWidget(), expectedFocus);
+    QCOMPARE(driver.MessageLines(), refused ? QStringList{Limits(1, 20)} : QStringList());
+    QCOMPARE(edit->text(), refused ? QStringLiteral(" 2") : typed);
+    QCOMPARE(driver.Window().State().TXperUse, refused ? 2.0f : 5.0f);
+    QCOMPARE(driver.EntryColourProblem(), QString());
+    if (refused) {
+        QCOMPARE(edit->selectedText(), QStringLiteral(" 2"));
+        QCOMPARE(Results(driver), StartResults.split(u'/'));
+    }
+    // The click counts only when the user may leave the entry.
+    auto *fast = driver.Window().findChild<QRadioButton *>(QStringLiteral("optZMR270"));
+    QCOMPARE(fast->isChecked(), !refused && clicked && targetWidget == fast);
+    if (auto *entry = qobject_cast<QLineEdit *>(targetWidget); entry && !refused)
+        QCOMPARE(entry->selectedText(), entry->text());
+
+    // What the user types next goes where the focus is, and the entry is checked again on leaving.
+    QCOMPARE(driver.Run(QStringLiteral("<Tab>")), QString());
+    QCOMPARE(driver.MessageLines().size(), refused ? 1 : 0);
+    QCOMPARE(driver.EntryColourProblem(), QString());
+}
+
 void TestEntries::restoreAfterRealBox_data()
 {
     QTest::addColumn<QString>("leave");
@@ -508,7 +627,8 @@ void TestEntries::restoreAfterRealBox()
 
     QCOMPARE(driver.Run("@txtTXperUse 50 " + leave), QString());
 
-    // Active again at once, before the window system has had a say.
+    // Active again at once, before the window system has had a say; Wayland lets only the
+    // compositor give the activation back (the driver waits for it).
     QCOMPARE(QApplication::activeWindow(), &driver.Window());
     QCOMPARE(driver.MessageLines(), QStringList{Limits(1, 20)});
     const GuiDriver::Message &box = driver.Messages().front();
@@ -596,8 +716,9 @@ void TestEntries::popupMenuRunsNoCheck()
 }
 
 // The logic writes texts longer than the entry takes by typing: a custom capacity of 100000
-// comes back with its leading space, seven characters, and a new visit selects the first six.
-void TestEntries::restoredSevenCharactersSelectSix()
+// comes back with its leading space, seven characters, and every visit selects all of them, so
+// what the user types next replaces the whole value.
+void TestEntries::restoredSevenCharactersAllSelected()
 {
     GuiDriver driver;
     QVERIFY(driver.Show());
@@ -609,14 +730,19 @@ void TestEntries::restoredSevenCharactersSelectSix()
     QLineEdit *edit = driver.Entry(Ctl::txtCustom);
     QCOMPARE(edit->text(), QStringLiteral(" 100000"));
     QCOMPARE(driver.Text(Ctl::txtCapacity), QStringLiteral(" 100000"));
-    QCOMPARE(edit->selectedText(), QStringLiteral(" 10000"));
+    QCOMPARE(edit->selectedText(), QStringLiteral(" 100000"));
     QCOMPARE(Results(driver), (QStringList{QStringLiteral(" 100000"), "43", "2325.5", "46510"}));
 
     QCOMPARE(driver.Run(QStringLiteral("<Tab> @txtCustom")), QString());
     QCOMPARE(driver.MessageLines().size(), 1);
-    QCOMPARE(edit->text(), QStringLiteral(" 100000"));
-    QCOMPARE(edit->selectedText(), QStringLiteral(" 10000"));
+    QCOMPARE(edit->selectedText(), QStringLiteral(" 100000"));
     QCOMPARE(driver.Window().State().SavedValue, 100000.0f);
+
+    QCOMPARE(driver.Run(QStringLiteral("5000 <Tab>")), QString());
+    QCOMPARE(edit->text(), QStringLiteral("5000"));
+    QCOMPARE(driver.Window().State().Capacity, 5000.0f);
+    QCOMPARE(driver.MessageLines().size(), 1);
+    QCOMPARE(Results(driver), (QStringList{QStringLiteral("5000"), "43", "116.2", "2324"}));
 }
 
 void TestEntries::closingWithValueOutOfLimits_data()

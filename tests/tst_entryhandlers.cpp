@@ -51,7 +51,7 @@ private slots:
     void sequences_data();
     void sequences();
     void respondTimeCalculatesAsTyped();
-    void restoredSevenCharactersSelectSix();
+    void restoredSevenCharactersAllSelected();
     void commaSeparatorInResults();
 };
 
@@ -181,10 +181,10 @@ void TestEntryHandlers::sequences_data()
     QTest::newRow("emptied Custom left")
         << Steps{Ctl::optCustom, Ctl::txtCustom, "\b"s, Away} << Ctl::txtCustom << " 10000" << " 10000" << "43"
         << "232.5" << "4650" << QStringList{Limits("100", "100000")} << Ctl::txtCustom;
-    // " 100000" has seven characters; the six selected on return are replaced by the 7 typed.
+    // " 100000" has seven characters, all selected on return: the 7 typed replaces every one.
     QTest::newRow("restored 100000 typed over")
         << Steps{Ctl::optCustom, Ctl::txtCustom, "100000"s, Away, Ctl::txtCustom, "5"s, Away, "7"s}
-        << Ctl::txtCustom << "70" << "70" << "43" << "1.6" << "32" << QStringList{Limits("100", "100000")}
+        << Ctl::txtCustom << "7" << "7" << "43" << "0.1" << "2" << QStringList{Limits("100", "100000")}
         << Ctl::txtCustom;
 
     QTest::newRow("busy day, 25 s transmissions")
@@ -259,7 +259,7 @@ void TestEntryHandlers::respondTimeCalculatesAsTyped()
     QCOMPARE(w.state.ResetTime, 10.0f);
 }
 
-void TestEntryHandlers::restoredSevenCharactersSelectSix()
+void TestEntryHandlers::restoredSevenCharactersAllSelected()
 {
     Window w;
     w.view.Perform({Ctl::optCustom, Ctl::txtCustom, "100000"s, Away, Ctl::txtCustom, "5"s, Away});
@@ -267,7 +267,7 @@ void TestEntryHandlers::restoredSevenCharactersSelectSix()
     QCOMPARE(w.Shown(Ctl::txtCapacity), QStringLiteral(" 100000"));
     QCOMPARE(w.state.Capacity, 100000.0f);
     QVERIFY(w.view.Focus() == Ctl::txtCustom);
-    QCOMPARE(w.view.Selection(Ctl::txtCustom), (std::pair<int, int>(0, 6)));
+    QCOMPARE(w.view.Selection(Ctl::txtCustom), (std::pair<int, int>(0, 7)));
     QCOMPARE(w.state.SavedValue, 100000.0f);
 }
 

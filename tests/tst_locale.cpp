@@ -1,3 +1,5 @@
+#include "tests/support/activewindow.h"
+
 #include "ui/calculatorwindow.h"
 #include "ui/qtcontrolview.h"
 
@@ -51,11 +53,7 @@ bool TestLocale::Open(const QLocale &locale)
     QLocale::setDefault(locale);
     window_ = std::make_unique<CalculatorWindow>();
     window_->View().SetMessageFunction([this](const QString &text, const QString &) { messages_ << text; });
-    window_->show();
-    if (!QTest::qWaitForWindowExposed(window_.get()))
-        return false;
-    window_->activateWindow();
-    return QTest::qWaitForWindowActive(window_.get())
+    return ActiveWindow::Show(window_.get())
            && QTest::qWaitFor([] { return QApplication::focusWidget() != nullptr; });
 }
 

@@ -1,3 +1,4 @@
+#include "tests/support/activewindow.h"
 #include "tests/support/monkeyaction.h"
 #include "tests/support/monkeychecks.h"
 #include "tests/support/monkeyplayer.h"
@@ -65,11 +66,8 @@ std::optional<RunFailure> Run(const std::vector<MonkeyAction> &actions, Boxes bo
 {
     CalculatorWindow window;
     MonkeyPlayer player(window, boxes);
-    window.show();
     // Without a window manager nothing activates a new window but the window itself.
-    if (QTest::qWaitForWindowExposed(&window))
-        window.activateWindow();
-    if (!QTest::qWaitForWindowActive(&window))
+    if (!ActiveWindow::Show(&window))
         return RunFailure{-1, {QStringLiteral("window"), QStringLiteral("the window did not become active")}};
     if (auto failure = MonkeyChecks::Check(window))
         return RunFailure{-1, *failure};

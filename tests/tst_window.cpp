@@ -2,6 +2,7 @@
 // the stacking, the window itself, the focus order, the start-up results, that every text fits,
 // and the over-a-day message in a real message box.
 
+#include "tests/support/activewindow.h"
 #include "tests/support/windowtest.h"
 
 #include "core/calcstate.h"
@@ -392,6 +393,7 @@ private slots:
     void window();
     void windowCentredOnScreen();
     void focusAtStart();
+    void activeWhenShown();
     void tabOrder_data();
     void tabOrder();
     void resultBoxesTakeClickFocus();
@@ -401,6 +403,10 @@ private slots:
     void numberFits_data();
     void numberFits();
     void overDayMessage();
+    void windowTitleBarButtons_data();
+    void windowTitleBarButtons();
+    void boxTitleBarButtons_data();
+    void boxTitleBarButtons();
 };
 
 void TestWindow::controlAsDesigned_data()
@@ -600,6 +606,8 @@ void TestWindow::window()
 
 void TestWindow::windowCentredOnScreen()
 {
+    if (ActiveWindow::OnWayland())
+        QSKIP("Wayland lets no program place its window: the compositor chooses where it opens");
     WindowTest shown;
     CalculatorWindow &window = shown.Window();
     QVERIFY(shown.ShowActive());
@@ -626,6 +634,22 @@ void TestWindow::focusAtStart()
     WindowTest shown;
     QVERIFY(shown.ShowActive());
     QTRY_COMPARE(FocusName(), QStringLiteral("optZMR130"));
+}
+
+// Shown as the program shows it, with nobody asking for the activation: the window gets the
+// keyboard on every window system, an X server without a window manager included.
+void TestWindow::activeWhenShown()
+{
+    CalculatorWindow window;
+    window.show();
+    QVERIFY(ActiveWindow::Wait(&window));
+    QTRY_COMPARE(FocusName(), QStringLiteral("optZMR130"));
+    auto *times = static_cast<QLineEdit *>(window.Control(Ctl::txtTimesDay));
+    QTest::mouseClick(window.windowHandle(), Qt::LeftButton, {}, times->mapTo(&window, times->rect().center()));
+    QCOMPARE(FocusName(), QStringLiteral("txtTimesDay"));
+    QCOMPARE(times->selectedText(), QStringLiteral("10"));
+    QTest::keyClick(times, Qt::Key_2);
+    QCOMPARE(times->text(), QStringLiteral("2"));
 }
 
 void TestWindow::tabOrder_data()
@@ -946,6 +970,112 @@ void TestWindow::overDayMessage()
     QCOMPARE(window.focusWidget(), times);
     QTRY_COMPARE(FocusName(), QStringLiteral("txtTimesDay"));
     QCOMPARE(dismisser.shown.size(), 1);
+}
+
+void TestWindow::windowTitleBarButtons_data()
+{
+    QTest::addColumn<Qt::WindowState>("asked");
+    QTest::newRow("maximize") << Qt::WindowMaximized;
+    QTest::newRow("full screen") << Qt::WindowFullScreen;
+}
+
+// Qt's own title bar on Wayland offers maximize although the window has no such button; a
+// compositor ends a program whose window then keeps another size than the maximized one. The
+// window grows as it must and comes back to its size; the program lives on and takes keys.
+void TestWindow::windowTitleBarButtons()
+{
+    QFETCH(Qt::WindowState, asked);
+    WindowTest shown;
+    CalculatorWindow &window = shown.Window();
+    QVERIFY(shown.ShowActive());
+    QWindow *handle = window.windowHandle();
+    QList<Qt::WindowState> states;
+    connect(handle, &QWindow::windowStateChanged, this, [&states](Qt::WindowState s) { states << s; });
+
+    // What the title bar's button does.
+    handle->setWindowStates(asked);
+
+    QTRY_VERIFY(states.contains(asked) && states.last() == Qt::WindowNoState
+                && handle->windowStates() == Qt::WindowNoState && window.size() == QSize(601, 372)
+                && window.maximumSize() == QSize(601, 372));
+    QCOMPARE(window.minimumSize(), QSize(601, 372));
+    QTRY_COMPARE(QApplication::activeWindow(), &window);
+    auto *times = static_cast<QLineEdit *>(window.Control(Ctl::txtTimesDay));
+    times->setFocus(Qt::TabFocusReason);
+    QTRY_COMPARE(FocusName(), QStringLiteral("txtTimesDay"));
+    QTest::keyClick(times, Qt::Key_7);
+    QCOMPARE(times->text(), QStringLiteral("7"));
+    QCOMPARE(window.State().TimesDay, 7.0f);
+}
+
+void TestWindow::boxTitleBarButtons_data()
+{
+    QTest::addColumn<Qt::WindowState>("asked");
+    QTest::addColumn<bool>("dismissed");
+    QTest::newRow("maximize") << Qt::WindowMaximized << false;
+    QTest::newRow("minimize") << Qt::WindowMinimized << true;
+}
+
+// The limit message's own title bar: maximizing it brings it back to its size, minimizing it
+// dismisses it (a compositor may offer no way back to it, and the window behind would stay
+// blocked). It stands over the window.
+void TestWindow::boxTitleBarButtons()
+{
+    QFETCH(Qt::WindowState, asked);
+    QFETCH(bool, dismissed);
+    WindowTest shown;
+    CalculatorWindow &window = shown.Window();
+    QVERIFY(shown.ShowActive());
+
+    QPointer<QMessageBox> box;
+    QSize boxSize;
+    bool overWindow = false;
+    bool askedState = false;
+    bool backToNormal = false;
+    QTimer poll;
+    poll.setInterval(10);
+    connect(&poll, &QTimer::timeout, this, [&] {
+        auto *open = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        if (!open || !open->windowHandle() || !open->windowHandle()->isExposed())
+            return;
+        QWindow *handle = open->windowHandle();
+        if (!askedState) {
+            box = open;
+            boxSize = open->size();
+            overWindow = handle->transientParent() == window.windowHandle();
+            askedState = true;
+            handle->setWindowStates(asked);
+        } else if (!dismissed && handle->windowStates() == Qt::WindowNoState && open->size() == boxSize
+                   && open->maximumSize() == boxSize) {
+            backToNormal = true;
+            QTest::mouseClick(open->button(QMessageBox::Ok), Qt::LeftButton);
+        }
+    });
+    poll.start();
+
+    auto *uses = static_cast<QLineEdit *>(window.Control(Ctl::txtTXperUse));
+    uses->setFocus(Qt::TabFocusReason);
+    QTRY_COMPARE(FocusName(), QStringLiteral("txtTXperUse"));
+    QTest::keyClicks(uses, QStringLiteral("50"));
+    // The check on leaving shows the box and returns once it is gone.
+    QTest::keyClick(uses, Qt::Key_Tab);
+    poll.stop();
+
+    QVERIFY(askedState);
+    QVERIFY(overWindow);
+    QCOMPARE(backToNormal, !dismissed);
+    QVERIFY(box.isNull() || !box->isVisible());
+    QCOMPARE(uses->text(), QStringLiteral(" 2"));
+    if (dismissed && ActiveWindow::OnWayland()) {
+        // weston gives the keyboard to no window once a minimized one has gone: the user clicks
+        // into the window, which keeps its focus on the entry.
+        QCOMPARE(window.focusWidget(), uses);
+        return;
+    }
+    QTRY_COMPARE(QApplication::activeWindow(), &window);
+    QTRY_COMPARE(FocusName(), QStringLiteral("txtTXperUse"));
+    QTest::keyClick(uses, Qt::Key_5);
+    QCOMPARE(uses->text(), QStringLiteral("5"));
 }
 
 QTEST_MAIN(TestWindow)

@@ -9,7 +9,9 @@
 #include "ui/resultnavigation.h"
 #include "ui/windowbuilder.h"
 #include "core/windowhandlers.h"
+#include "ui/windowactivation.h"
 #include "ui/windowplacement.h"
+#include "ui/windowstateguard.h"
 #include "ui/windowstyle.h"
 
 #include <QApplication>
@@ -45,6 +47,8 @@ CalculatorWindow::CalculatorWindow(QWidget *parent)
     // Connected after the initial texts and selections are in place, so building runs no handler.
     binding_ = new EventBinding(this, controls_, *handlers_);
     new WindowPlacement(this);
+    new WindowActivation(this);
+    new WindowStateGuard(this, WindowStateGuard::Minimized::Kept);
 
     std::vector<FocusChain::Link> links;
     std::vector<QWidget *> results;

@@ -108,6 +108,8 @@ bool EventBinding::eventFilter(QObject *watched, QEvent *event)
     switch (event->type()) {
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonDblClick:
+        OnInactiveClick(*id, widget);
+        return OnMouseEvent(widget, *static_cast<QMouseEvent *>(event));
     case QEvent::MouseMove:
     case QEvent::MouseButtonRelease:
         return OnMouseEvent(widget, *static_cast<QMouseEvent *>(event));
@@ -131,7 +133,7 @@ bool EventBinding::eventFilter(QObject *watched, QEvent *event)
         return EntryHandlers::IsEntry(*id) && OnKeyPress(*id, widget, static_cast<QKeyEvent *>(event));
     case QEvent::FocusIn:
     case QEvent::FocusOut:
-        return EntryHandlers::IsEntry(*id) && OnFocusEvent(*id, widget, event);
+        return OnFocusEvent(*id, widget, event);
     default:
         return false;
     }
@@ -140,32 +142,83 @@ bool EventBinding::eventFilter(QObject *watched, QEvent *event)
 bool EventBinding::OnFocusEvent(Ctl id, QWidget *widget, QEvent *event)
 {
     const Qt::FocusReason reason = static_cast<QFocusEvent *>(event)->reason();
-    if (MovesNoFocus(reason))
+    const bool entry = EntryHandlers::IsEntry(id);
+    if (event->type() == QEvent::FocusOut) {
+        // Deactivation and popups leave the focus where it is; every other focus-out ends a visit.
+        if (!entry || MovesNoFocus(reason) || focused_ != id)
+            return false;
+        // The control the focus is going to, which the click was made on.
+        QWidget *target = QApplication::focusWidget();
+        // A message box's button taking the focus before the window system has told the
+        // application that the box is the active window (Wayland): no move between controls.
+        if (target && target->window() != window_)
+            return false;
+        static_cast<QObject *>(widget)->event(event);
+        Leave(id);
+        // The handler kept the user in the entry: the click elsewhere does not count.
+        if (reason == Qt::MouseFocusReason && window_->focusWidget() == widget && target != widget) {
+            swallowPressOn_ = target;
+            voidClick_ = true;
+        }
+        return true;
+    }
+    // While a focus-lost handler runs, the window coming back from its message box moves nothing.
+    if (leaving_ && MovesNoFocus(reason))
+        return false;
+    // A control gains the focus while an entry's visit has not ended, whatever the window system
+    // delivered first (the activation, or the focus with no focus-out at all): the check on
+    // leaving runs first, and may take the focus back.
+    if (focused_ && controls_[Index(*focused_)] != widget) {
+        Leave(*focused_);
+        if (window_->focusWidget() != widget)
+            return true;
+    }
+    if (!entry || focused_ == id)
         return false;
     // The entry's own focus handling goes first: it would otherwise deselect or select all
     // after the handler has set the selection.
     static_cast<QObject *>(widget)->event(event);
-    const bool byMouse = reason == Qt::MouseFocusReason;
-    if (event->type() == QEvent::FocusIn) {
-        focused_ = id;
-        // The click would place the caret and lose the selection the handler makes.
-        swallowPressOn_ = byMouse ? widget : nullptr;
-        voidClick_ = false;
-        events_.FocusGained(id);
-    } else if (focused_ == id) {
-        // The control the focus is going to, which the click was made on.
-        QWidget *target = QApplication::focusWidget();
-        // A control that never gained the focus in the handlers' sense (one whose focus a
-        // focus-lost handler took back at once) has nothing to check.
-        focused_.reset();
-        events_.FocusLost(id);
-        // The handler kept the user in the entry: the click elsewhere does not count.
-        if (byMouse && focused_ == id && target != widget) {
-            swallowPressOn_ = target;
+    Gain(id, widget, reason == Qt::MouseFocusReason);
+    return true;
+}
+
+void EventBinding::Gain(Ctl id, QWidget *widget, bool byMouse)
+{
+    focused_ = id;
+    // The click would place the caret and lose the selection the handler makes.
+    swallowPressOn_ = byMouse ? widget : nullptr;
+    voidClick_ = false;
+    events_.FocusGained(id);
+}
+
+void EventBinding::Leave(Ctl id)
+{
+    // A control that never gained the focus in the handlers' sense (one whose focus a
+    // focus-lost handler took back at once) has nothing to check.
+    focused_.reset();
+    const bool nested = leaving_;
+    leaving_ = true;
+    events_.FocusLost(id);
+    leaving_ = nested;
+}
+
+void EventBinding::OnInactiveClick(Ctl id, QWidget *widget)
+{
+    // In a window that is not active, a click moves the focus without any focus event (and the
+    // activation may come later, or never): the handlers catch up before the click counts.
+    if (window_->focusWidget() != widget || QApplication::activeWindow() == window_)
+        return;
+    if (focused_ && controls_[Index(*focused_)] != widget) {
+        Leave(*focused_);
+        if (window_->focusWidget() != widget) {
+            // The check took the focus back: the click does not count at all.
+            swallowPressOn_ = widget;
             voidClick_ = true;
+            return;
         }
     }
-    return true;
+    if (EntryHandlers::IsEntry(id) && focused_ != id)
+        Gain(id, widget, true);
 }
 
 bool EventBinding::OnKeyPress(Ctl id, QWidget *widget, QKeyEvent *event)

@@ -29,6 +29,11 @@ protected:
 private:
     std::optional<Ctl> Find(QObject *watched) const;
     bool OnFocusEvent(Ctl id, QWidget *widget, QEvent *event);
+    // Runs the focus-gained handler of an entry the focus has come to.
+    void Gain(Ctl id, QWidget *widget, bool byMouse);
+    // Runs the focus-lost handler (the check on leaving) of the entry being left.
+    void Leave(Ctl id);
+    void OnInactiveClick(Ctl id, QWidget *widget);
     bool OnKeyPress(Ctl id, QWidget *widget, QKeyEvent *event);
     bool OnOptionKey(Ctl id, const QKeyEvent &event);
     bool OnMouseEvent(QWidget *widget, const QMouseEvent &event);
@@ -39,6 +44,8 @@ private:
     bool attached_ = true;
     // The entry whose focus-gained handler ran last, until its focus-lost handler runs.
     std::optional<Ctl> focused_;
+    // A focus-lost handler is running.
+    bool leaving_ = false;
     // A click that moved the focus is not delivered to the control it was made on: its press
     // would place the caret in the entry it gave the focus to, and its moves would drag a
     // selection there. A click whose focus a focus-lost handler took back does not count at

@@ -2,6 +2,8 @@
 
 #include "core/controlevents.h"
 #include "ui/resultbox.h"
+#include "ui/windowactivation.h"
+#include "ui/windowstateguard.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -29,6 +31,7 @@ QtControlView::QtControlView(QWidget *window, const std::array<QWidget *, CtlCou
     message_ = [this](const QString &text, const QString &title) {
         QMessageBox box(QMessageBox::NoIcon, title, text, QMessageBox::Ok, window_);
         box.setTextFormat(Qt::PlainText);
+        new WindowStateGuard(&box, WindowStateGuard::Minimized::Dismisses);
         // The window system writes the title in the frame, where a box as narrow as its short
         // text would cut it: make room for the title and the frame's buttons.
         if (auto *grid = qobject_cast<QGridLayout *>(box.layout())) {
@@ -142,8 +145,10 @@ void QtControlView::ShowMessage(std::string_view text, std::string_view title)
 {
     message_(ToQString(text), ToQString(title));
     // The window is not active again at once when the box closes (later, or never, depending
-    // on the window system), and a focus move made meanwhile would send no focus events.
-    if (window_->isVisible() && QApplication::activeWindow() != window_) {
+    // on the window system), and a focus move made meanwhile would send no focus events. Where
+    // the program may not activate its window, the binding catches up once the window system
+    // activates it.
+    if (WindowActivation::MayActivate() && window_->isVisible() && QApplication::activeWindow() != window_) {
         window_->activateWindow();
         QApplication::setActiveWindow(window_);
     }

@@ -1,5 +1,6 @@
 #include "tests/support/guidriver.h"
 
+#include "tests/support/activewindow.h"
 #include "ui/calculatorwindow.h"
 #include "ui/layout.h"
 #include "ui/qtcontrolview.h"
@@ -71,9 +72,7 @@ GuiDriver::~GuiDriver() = default;
 
 bool GuiDriver::Show()
 {
-    window_->show();
-    window_->activateWindow();
-    if (!QTest::qWaitForWindowActive(window_.get()))
+    if (!ActiveWindow::Show(window_.get()))
         return false;
     QWidget *first = Control(Layout::FocusOrder().front());
     return QTest::qWaitFor([first] { return QApplication::focusWidget() == first; });
@@ -184,8 +183,18 @@ QString GuiDriver::Click(Ctl id, Qt::MouseButton button)
     if (!widget->isVisible())
         return Name(id) + QStringLiteral(" is hidden and cannot be clicked");
     // Through the window, as the window system delivers it: the control under the point gets it.
+    const qsizetype before = messages_.size();
     QTest::mouseClick(window_->windowHandle(), button, {}, widget->mapTo(window_.get(), widget->rect().center()));
+    WaitAfterBox(before);
     return {};
+}
+
+void GuiDriver::WaitAfterBox(qsizetype messagesBefore)
+{
+    // On Wayland only the compositor gives the activation back once a box has gone, a moment
+    // later, and a user waits for it; elsewhere the window is active again at once.
+    if (ActiveWindow::OnWayland() && dismisser_.isActive() && messages_.size() > messagesBefore)
+        (void)ActiveWindow::Wait(window_.get());
 }
 
 QString GuiDriver::Press(const QString &keyName)
@@ -196,7 +205,9 @@ QString GuiDriver::Press(const QString &keyName)
     const auto named = NamedKeys().find(keyName);
     if (named != NamedKeys().end()) {
         const NamedKey &k = named->second;
+        const qsizetype before = messages_.size();
         QTest::sendKeyEvent(QTest::Click, focus, k.key, QString::fromLatin1(k.text), k.modifiers);
+        WaitAfterBox(before);
         return {};
     }
     // Ctrl with a letter types the letter's control character, as the X keyboard does.
@@ -213,7 +224,9 @@ QString GuiDriver::Press(const QString &keyName)
 void GuiDriver::Type(QChar character)
 {
     const char ascii = character.toLatin1();
+    const qsizetype before = messages_.size();
     QTest::keyClick(QApplication::focusWidget(), ascii);
+    WaitAfterBox(before);
 }
 
 void GuiDriver::SetDismissal(Dismissal how)

@@ -67,6 +67,7 @@ public:
 
 private:
     void DismissOpenBox();
+    void WaitAfterBox(qsizetype messagesBefore);
 
     std::unique_ptr<CalculatorWindow> window_;
     QList<Message> messages_;

@@ -1,5 +1,6 @@
 #include "tests/support/monkeyplayer.h"
 
+#include "tests/support/activewindow.h"
 #include "tests/support/monkeychecks.h"
 
 #include "ui/calculatorwindow.h"
@@ -127,13 +128,13 @@ void MonkeyPlayer::SwitchAway()
     other_->show();
     other_->activateWindow();
     // Whether it came to the front matters less than this window's coming back.
-    (void)QTest::qWaitForWindowActive(other_.get(), 2000);
+    (void)ActiveWindow::Wait(other_.get(), 2000);
     // The other program closes. A window manager gives the activation back by itself, and may
     // refuse a program's own request for it; without one the request is what brings it back.
     other_->hide();
     window_.activateWindow();
     // Whether it is active again is checked after every action.
-    (void)QTest::qWaitForWindowActive(&window_, 2000);
+    (void)ActiveWindow::Wait(&window_, 2000);
 }
 
 void MonkeyPlayer::Play(const MonkeyAction &action)
@@ -182,4 +183,8 @@ void MonkeyPlayer::Play(const MonkeyAction &action)
         break;
     }
     QCoreApplication::processEvents();
+    // On Wayland only the compositor gives the activation back, after a box or another window
+    // has gone, and a user waits for it.
+    if (ActiveWindow::OnWayland())
+        (void)ActiveWindow::Wait(&window_, 2000);
 }

@@ -1,6 +1,6 @@
 #include "tests/support/windowtest.h"
 
-#include <QTest>
+#include "tests/support/activewindow.h"
 
 CalculatorWindow &WindowTest::Window()
 {
@@ -14,9 +14,5 @@ QWidget *WindowTest::Control(Ctl id) const
 
 bool WindowTest::ShowActive()
 {
-    window_.show();
-    if (!QTest::qWaitForWindowExposed(&window_))
-        return false;
-    window_.activateWindow();
-    return QTest::qWaitForWindowActive(&window_);
+    return ActiveWindow::Show(&window_);
 }

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QObject>
+
+class QWidget;
+
+// Asks for the keyboard when the window is shown where nothing else gives it: on an X server
+// with no window manager no window is ever activated unless it asks. Under a window manager, and
+// on Wayland, the window system decides, and the window takes nothing by itself.
+class WindowActivation : public QObject {
+    Q_OBJECT
+public:
+    explicit WindowActivation(QWidget *window);
+
+    // Whether the program may activate its own window (after a message box, for instance).
+    static bool MayActivate();
+    // Wayland places windows itself, refuses activation a program takes for itself and ends a
+    // program whose maximized window keeps another size.
+    static bool OnWayland();
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    static bool WindowManagerRuns();
+
+    QWidget *window_;
+};
