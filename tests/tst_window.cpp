@@ -362,15 +362,31 @@ public:
     int count = 0;
 
 protected:
-    bool eventFilter(QObject *, QEvent *event) override
+    bool eventFilter(QObject *watched, QEvent *event) override
     {
         if (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut) {
+            // A compositor may hand the keyboard to a message box before it is the active
+            // window (weston does): the focus then goes to the box and back with an ordinary
+            // reason, and that is no move between the window's controls.
+            const QWidget *next = QApplication::focusWidget();
+            if (event->type() == QEvent::FocusOut && next
+                && next->window() != static_cast<QWidget *>(watched)->window()) {
+                away_ = true;
+                return false;
+            }
+            if (event->type() == QEvent::FocusIn && away_) {
+                away_ = false;
+                return false;
+            }
             const Qt::FocusReason reason = static_cast<QFocusEvent *>(event)->reason();
             if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason)
                 ++count;
         }
         return false;
     }
+
+private:
+    bool away_ = false;
 };
 
 QString FocusName()
