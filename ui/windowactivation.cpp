@@ -1,5 +1,7 @@
 #include "ui/windowactivation.h"
 
+#include "ui/x11session.h"
+
 #include <QEvent>
 #include <QGuiApplication>
 #include <QWidget>
@@ -38,19 +40,10 @@ bool WindowActivation::eventFilter(QObject *watched, QEvent *event)
 bool WindowActivation::WindowManagerRuns()
 {
 #ifdef ZMR_HAVE_XCB
-    if (QGuiApplication::platformName() != QLatin1String("xcb"))
-        return true;
-    auto *x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    xcb_connection_t *connection = x11 ? x11->connection() : nullptr;
+    xcb_connection_t *connection = X11Session::Connection();
     if (!connection)
         return true;
-    static const char name[] = "_NET_SUPPORTING_WM_CHECK";
-    xcb_intern_atom_reply_t *atom =
-        xcb_intern_atom_reply(connection, xcb_intern_atom(connection, 1, sizeof name - 1, name), nullptr);
-    if (!atom)
-        return true;
-    const xcb_atom_t property = atom->atom;
-    free(atom);
+    const xcb_atom_t property = X11Session::Atom("_NET_SUPPORTING_WM_CHECK", true);
     // A window manager announces itself with this property on the root window.
     if (property == XCB_ATOM_NONE)
         return false;

@@ -1,5 +1,7 @@
 #include "ui/windowplacement.h"
 
+#include "ui/x11session.h"
+
 #include <QEvent>
 #include <QGuiApplication>
 #include <QScreen>
@@ -59,17 +61,9 @@ bool WindowPlacement::eventFilter(QObject *watched, QEvent *event)
 void WindowPlacement::ForbidMoving()
 {
 #ifdef ZMR_HAVE_XCB
-    // Other platforms (offscreen among them) may answer as X11 without an X connection.
-    if (QGuiApplication::platformName() != QLatin1String("xcb"))
-        return;
-    auto *x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    xcb_connection_t *connection = x11 ? x11->connection() : nullptr;
-    if (!connection)
-        return;
-    static const char name[] = "_MOTIF_WM_HINTS";
-    xcb_intern_atom_reply_t *atom =
-        xcb_intern_atom_reply(connection, xcb_intern_atom(connection, 0, sizeof name - 1, name), nullptr);
-    if (!atom)
+    xcb_connection_t *connection = X11Session::Connection();
+    const xcb_atom_t hintsAtom = X11Session::Atom("_MOTIF_WM_HINTS", false);
+    if (!connection || hintsAtom == XCB_ATOM_NONE)
         return;
     // Functions: minimize and close only (no move, resize or maximize); decorations: border,
     // title, menu and minimize button.
@@ -78,9 +72,8 @@ void WindowPlacement::ForbidMoving()
     constexpr uint32_t DecorBorder = 2, DecorTitle = 8, DecorMenu = 16, DecorMinimize = 32;
     const uint32_t hints[5] = {FunctionsAndDecorations, FuncMinimize | FuncClose,
                                DecorBorder | DecorTitle | DecorMenu | DecorMinimize, 0, 0};
-    xcb_change_property(connection, XCB_PROP_MODE_REPLACE, static_cast<xcb_window_t>(window_->winId()), atom->atom,
-                        atom->atom, 32, 5, hints);
+    xcb_change_property(connection, XCB_PROP_MODE_REPLACE, static_cast<xcb_window_t>(window_->winId()), hintsAtom,
+                        hintsAtom, 32, 5, hints);
     xcb_flush(connection);
-    free(atom);
 #endif
 }
