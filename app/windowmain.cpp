@@ -1,4 +1,5 @@
 #include "ui/calculatorwindow.h"
+#include "ui/platformexit.h"
 
 #include <QApplication>
 
@@ -6,7 +7,11 @@
 extern "C" int ZmrWindowMain(int argc, char *argv[])
 {
     QApplication app(argc, argv);
-    CalculatorWindow window;
-    window.show();
-    return app.exec();
+    int status = 0;
+    {
+        CalculatorWindow window;
+        window.show();
+        status = app.exec();
+    }
+    return PlatformExit::Finish(status);
 }

@@ -1,3 +1,4 @@
+#include "tests/support/windowtestmain.h"
 #include "ui/calculatorwindow.h"
 #include "ui/qtcontrolview.h"
 #include "ui/resultbox.h"
@@ -582,5 +583,5 @@ void TestAccessibility::upAndDownGoRoundTheResults()
     QCOMPARE(Press(Qt::Key_Down), QStringLiteral("txtAvgRXTime"));
 }
 
-QTEST_MAIN(TestAccessibility)
+WINDOW_TEST_MAIN(TestAccessibility)
 #include "tst_accessibility.moc"

@@ -1,4 +1,5 @@
 // libatspi first: its GLib headers must not see Qt's keywords.
+#include "tests/support/windowtestmain.h"
 #include <atspi/atspi.h>
 
 #include <QDeadlineTimer>
@@ -513,5 +514,5 @@ void TestAtspi::questionsAndNotesAreRead()
                                          "response time if it is greater than 10 seconds.")));
 }
 
-QTEST_MAIN(TestAtspi)
+WINDOW_TEST_MAIN(TestAtspi)
 #include "tst_atspi.moc"

@@ -1,3 +1,4 @@
+#include "tests/support/windowtestmain.h"
 #include "tests/support/activewindow.h"
 #include "tests/support/monkeyaction.h"
 #include "tests/support/monkeychecks.h"
@@ -322,5 +323,5 @@ void TestBadInput::resultBoxTakesNothing()
     QCOMPARE(Broken(session), QString());
 }
 
-QTEST_MAIN(TestBadInput)
+WINDOW_TEST_MAIN(TestBadInput)
 #include "tst_badinput.moc"

@@ -1,3 +1,4 @@
+#include "tests/support/windowtestmain.h"
 #include "ui/calculatorwindow.h"
 #include "ui/qtcontrolview.h"
 
@@ -216,5 +217,5 @@ void TestDarkPalette::windowKeepsItsColours()
         QCOMPARE(Count(image, all, theme, 3), 0);
 }
 
-QTEST_MAIN(TestDarkPalette)
+WINDOW_TEST_MAIN(TestDarkPalette)
 #include "tst_darkpalette.moc"

@@ -1,8 +1,10 @@
+#include "tests/support/windowtestmain.h"
 #include "tests/support/activewindow.h"
 #include "tests/support/guidriver.h"
 
 #include "core/calcstate.h"
 #include "ui/calculatorwindow.h"
+#include "ui/framesettle.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -62,8 +64,10 @@ bool ActivateOther(QWidget &other)
 // other program's window goes away and the compositor gives it back.
 void ComeBack(QWidget &window, QWidget &other)
 {
-    if (ActiveWindow::OnWayland())
+    if (ActiveWindow::OnWayland()) {
+        FrameSettle::BeforeHide(&other);
         other.hide();
+    }
     else
         window.activateWindow();
 }
@@ -767,5 +771,5 @@ void TestEntries::closingWithValueOutOfLimits()
     QCOMPARE(driver.Text(Ctl::txtTXperUse), QStringLiteral("50"));
 }
 
-QTEST_MAIN(TestEntries)
+WINDOW_TEST_MAIN(TestEntries)
 #include "tst_entries.moc"

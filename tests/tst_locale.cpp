@@ -1,3 +1,4 @@
+#include "tests/support/windowtestmain.h"
 #include "tests/support/activewindow.h"
 
 #include "ui/calculatorwindow.h"
@@ -142,5 +143,5 @@ void TestLocale::resultsUseTheRegionalSeparator()
     QCOMPARE(Text("txtTransmissions"), transmissions);
 }
 
-QTEST_MAIN(TestLocale)
+WINDOW_TEST_MAIN(TestLocale)
 #include "tst_locale.moc"

@@ -1,3 +1,4 @@
+#include "tests/support/windowtestmain.h"
 #include "tests/support/activewindow.h"
 #include "tests/support/monkeyaction.h"
 #include "tests/support/monkeychecks.h"
@@ -226,5 +227,5 @@ void TestMonkey::randomUse()
                          .arg(steps)));
 }
 
-QTEST_MAIN(TestMonkey)
+WINDOW_TEST_MAIN(TestMonkey)
 #include "tst_monkey.moc"

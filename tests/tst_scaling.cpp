@@ -1,3 +1,4 @@
+#include "tests/support/windowtestmain.h"
 #include "ui/calculatorwindow.h"
 #include "ui/qtcontrolview.h"
 #include "ui/wrapbutton.h"
@@ -358,5 +359,5 @@ void TestScaling::otherFactors()
     QVERIFY2(run.exitStatus() == QProcess::NormalExit && run.exitCode() == 0, output.constData());
 }
 
-QTEST_MAIN(TestScaling)
+WINDOW_TEST_MAIN(TestScaling)
 #include "tst_scaling.moc"

@@ -1,3 +1,4 @@
+#include "tests/support/windowtestmain.h"
 #include "tests/support/guidriver.h"
 #include "ui/resultbox.h"
 
@@ -205,5 +206,5 @@ void TestSelections::selectingWithoutAClick()
     QCOMPARE(driver.Window().State().OperationMode, 1.0f);
 }
 
-QTEST_MAIN(TestSelections)
+WINDOW_TEST_MAIN(TestSelections)
 #include "tst_selections.moc"

@@ -2,6 +2,7 @@
 // the stacking, the window itself, the focus order, the start-up results, that every text fits,
 // and the over-a-day message in a real message box.
 
+#include "tests/support/windowtestmain.h"
 #include "tests/support/activewindow.h"
 #include "tests/support/windowtest.h"
 
@@ -21,6 +22,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QScopedValueRollback>
 #include <QPointer>
 #include <QRadioButton>
 #include <QScreen>
@@ -328,8 +330,10 @@ private:
     void Poll()
     {
         auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
-        if (!box || !box->isVisible() || !box->windowHandle() || !box->windowHandle()->isExposed())
+        if (dismissing_ || !box || !box->isVisible() || !box->windowHandle() || !box->windowHandle()->isExposed())
             return;
+        // The box may wait for its last frame while it is answered, and this timer keeps firing.
+        const QScopedValueRollback answering(dismissing_, true);
         if (box != last_) {
             last_ = box;
             polls_ = 0;
@@ -352,6 +356,7 @@ private:
     QTimer timer_;
     QPointer<QMessageBox> last_;
     int polls_ = 0;
+    bool dismissing_ = false;
 };
 
 // Counts focus moves into and out of a control, leaving out those that only follow the window
@@ -1094,5 +1099,5 @@ void TestWindow::boxTitleBarButtons()
     QCOMPARE(uses->text(), QStringLiteral("5"));
 }
 
-QTEST_MAIN(TestWindow)
+WINDOW_TEST_MAIN(TestWindow)
 #include "tst_window.moc"

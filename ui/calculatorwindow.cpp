@@ -4,6 +4,7 @@
 #include "ui/eventbinding.h"
 #include "ui/focusannouncer.h"
 #include "ui/focuschain.h"
+#include "ui/framesettle.h"
 #include "ui/layout.h"
 #include "ui/qtcontrolview.h"
 #include "ui/resultnavigation.h"
@@ -66,8 +67,15 @@ CalculatorWindow::CalculatorWindow(QWidget *parent)
 
 CalculatorWindow::~CalculatorWindow()
 {
+    FrameSettle::BeforeHide(this);
     // The controls outlive this object's members: they must not reach the handlers any more.
     binding_->Detach();
+}
+
+void CalculatorWindow::closeEvent(QCloseEvent *event)
+{
+    FrameSettle::BeforeHide(this);
+    QWidget::closeEvent(event);
 }
 
 QWidget *CalculatorWindow::Control(Ctl id) const

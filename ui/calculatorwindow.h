@@ -26,6 +26,7 @@ public:
 
 protected:
     bool focusNextPrevChild(bool next) override;
+    void closeEvent(QCloseEvent *event) override;
 
 private:
     CalcState state_;

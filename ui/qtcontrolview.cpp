@@ -1,6 +1,7 @@
 #include "ui/qtcontrolview.h"
 
 #include "core/controlevents.h"
+#include "ui/messagebox.h"
 #include "ui/resultbox.h"
 #include "ui/windowactivation.h"
 #include "ui/windowstateguard.h"
@@ -29,7 +30,7 @@ QtControlView::QtControlView(QWidget *window, const std::array<QWidget *, CtlCou
     : window_(window), controls_(controls), separator_(decimalSeparator.toStdString())
 {
     message_ = [this](const QString &text, const QString &title) {
-        QMessageBox box(QMessageBox::NoIcon, title, text, QMessageBox::Ok, window_);
+        MessageBox box(QMessageBox::NoIcon, title, text, QMessageBox::Ok, window_);
         box.setTextFormat(Qt::PlainText);
         new WindowStateGuard(&box, WindowStateGuard::Minimized::Dismisses);
         // The window system writes the title in the frame, where a box as narrow as its short

@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScopedValueRollback>
 #include <QTest>
 #include <QWindow>
 
@@ -250,8 +251,9 @@ QStringList GuiDriver::MessageLines() const
 void GuiDriver::DismissOpenBox()
 {
     auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
-    if (!box || !box->isVisible())
+    if (dismissing_ || !box || !box->isVisible())
         return;
+    const QScopedValueRollback answering(dismissing_, true);
     if (openBox_ != box) {
         openBox_ = box;
         openFor_.start();

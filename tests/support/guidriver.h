@@ -74,5 +74,8 @@ private:
     QTimer dismisser_;
     QPointer<QMessageBox> openBox_;
     QElapsedTimer openFor_;
+    // Set while a box is being answered: the box may wait for its last frame, and this timer
+    // keeps firing meanwhile.
+    bool dismissing_ = false;
     Dismissal dismissal_ = Dismissal::ClickOk;
 };

@@ -4,6 +4,7 @@
 #include "tests/support/monkeychecks.h"
 
 #include "ui/calculatorwindow.h"
+#include "ui/framesettle.h"
 #include "ui/qtcontrolview.h"
 
 #include <QAbstractButton>
@@ -13,6 +14,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
+#include <QScopedValueRollback>
 #include <QTest>
 #include <QWindow>
 
@@ -60,8 +62,9 @@ void MonkeyPlayer::Record(const QString &text, const QString &title)
 void MonkeyPlayer::DismissRealBox()
 {
     auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
-    if (!box || !box->isVisible())
+    if (dismissing_ || !box || !box->isVisible())
         return;
+    const QScopedValueRollback answering(dismissing_, true);
     // A user answers a box once it is in front; a window system that never activates it is
     // not waited for long.
     if (box != waiting_) {
@@ -112,10 +115,13 @@ void MonkeyPlayer::ChooseFromMenu(const QString &item)
         }
         if (chosen)
             menu->setActiveAction(chosen);
+        FrameSettle::BeforeHide(menu);
         QTest::keyClick(menu, chosen ? Qt::Key_Return : Qt::Key_Escape);
     }
-    while (QWidget *popup = QApplication::activePopupWidget())
+    while (QWidget *popup = QApplication::activePopupWidget()) {
+        FrameSettle::BeforeHide(popup);
         popup->close();
+    }
 }
 
 void MonkeyPlayer::SwitchAway()
@@ -131,6 +137,7 @@ void MonkeyPlayer::SwitchAway()
     (void)ActiveWindow::Wait(other_.get(), 2000);
     // The other program closes. A window manager gives the activation back by itself, and may
     // refuse a program's own request for it; without one the request is what brings it back.
+    FrameSettle::BeforeHide(other_.get());
     other_->hide();
     window_.activateWindow();
     // Whether it is active again is checked after every action.

@@ -42,6 +42,8 @@ private:
     Boxes boxes_;
     QTimer dismisser_;
     QPointer<QMessageBox> waiting_;
+    // Set while a box is being answered: the box may wait for its last frame meanwhile.
+    bool dismissing_ = false;
     QElapsedTimer waited_;
     int activeBoxes_ = 0;
     int dismissals_ = 0;

@@ -1,0 +1,10 @@
+#include "ui/messagebox.h"
+
+#include "ui/framesettle.h"
+
+void MessageBox::done(int result)
+{
+    // Every way of dismissing the box ends here, just before it hides.
+    FrameSettle::BeforeHide(this);
+    QMessageBox::done(result);
+}

@@ -1,0 +1,12 @@
+#pragma once
+
+#include <QMessageBox>
+
+// The program's message box: it lets its last frame settle before it goes. No Q_OBJECT: to Qt
+// and to screen readers it stays a QMessageBox.
+class MessageBox : public QMessageBox {
+public:
+    using QMessageBox::QMessageBox;
+
+    void done(int result) override;
+};
