@@ -6,7 +6,7 @@
 #include "core/entryhandlers.h"
 #include "core/entrylimits.h"
 #include "core/numbertext.h"
-#include "ui/layout.h"
+#include "layout/layout.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>

@@ -5,7 +5,7 @@
 #include "ui/focusannouncer.h"
 #include "ui/focuschain.h"
 #include "ui/framesettle.h"
-#include "ui/layout.h"
+#include "layout/layout.h"
 #include "ui/qtcontrolview.h"
 #include "ui/resultnavigation.h"
 #include "ui/windowbuilder.h"

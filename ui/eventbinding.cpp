@@ -2,7 +2,7 @@
 
 #include "core/controlevents.h"
 #include "core/entryhandlers.h"
-#include "ui/layout.h"
+#include "layout/layout.h"
 #include "core/selectionhandlers.h"
 
 #include <QAbstractButton>

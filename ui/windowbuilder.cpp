@@ -1,7 +1,7 @@
 #include "ui/windowbuilder.h"
 
 #include "ui/digitsvalidator.h"
-#include "ui/layout.h"
+#include "layout/layout.h"
 #include "ui/resultbox.h"
 #include "ui/svgpicture.h"
 #include "ui/windowstyle.h"
