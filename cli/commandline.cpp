@@ -124,7 +124,7 @@ std::optional<std::string> EntryText(Ctl entry, const std::string &value, std::s
 {
     const EntryLimits &e = *FindEntry(entry);
     const std::optional<std::string> digits = Digits(value);
-    if (!digits || static_cast<int>(digits->size()) > Layout::Of(entry).maxLength
+    if (!digits || !FitsLength(entry, digits->size())
         || OutsideLimits(static_cast<float>(ReadNumber(*digits, sep)), e.low, e.high)) {
         message = LimitMessage(e.low, e.high, sep);
         return std::nullopt;

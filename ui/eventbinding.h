@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/controlid.h"
+#include "core/focusvisit.h"
 
 #include <QObject>
 #include <QPointer>
@@ -14,7 +15,7 @@ class QMouseEvent;
 class QWidget;
 
 // Delivers the Qt events of the window's controls to the calculator's handlers, in the order
-// and with the focus rules the handlers rely on.
+// the handlers rely on and following the core's focus rules (FocusVisit).
 class EventBinding : public QObject {
     Q_OBJECT
 public:
@@ -31,8 +32,6 @@ private:
     bool OnFocusEvent(Ctl id, QWidget *widget, QEvent *event);
     // Runs the focus-gained handler of an entry the focus has come to.
     void Gain(Ctl id, QWidget *widget, bool byMouse);
-    // Runs the focus-lost handler (the check on leaving) of the entry being left.
-    void Leave(Ctl id);
     void OnInactiveClick(Ctl id, QWidget *widget);
     bool OnKeyPress(Ctl id, QWidget *widget, QKeyEvent *event);
     bool OnOptionKey(Ctl id, const QKeyEvent &event);
@@ -42,10 +41,7 @@ private:
     std::array<QWidget *, CtlCount> controls_;
     ControlEvents &events_;
     bool attached_ = true;
-    // The entry whose focus-gained handler ran last, until its focus-lost handler runs.
-    std::optional<Ctl> focused_;
-    // A focus-lost handler is running.
-    bool leaving_ = false;
+    FocusVisit visit_;
     // A click that moved the focus is not delivered to the control it was made on: its press
     // would place the caret in the entry it gave the focus to, and its moves would drag a
     // selection there. A click whose focus a focus-lost handler took back does not count at

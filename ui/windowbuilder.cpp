@@ -34,8 +34,7 @@ QWidget *Create(const ControlLayout &c, QWidget *parent)
         }
         auto *edit = new QLineEdit(QString::fromUtf8(c.text), parent);
         edit->setAlignment(align);
-        if (c.maxLength > 0)
-            edit->setValidator(new DigitsValidator(c.maxLength, edit));
+        edit->setValidator(new DigitsValidator(c.id, edit));
         return edit;
     }
     case Kind::Label: {
