@@ -1,5 +1,5 @@
 #include "ui/calculatorwindow.h"
-#include "ui/platformexit.h"
+#include "ui/platform/platformexit.h"
 
 #include <QApplication>
 

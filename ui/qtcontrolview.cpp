@@ -3,8 +3,8 @@
 #include "core/controlevents.h"
 #include "ui/messagebox.h"
 #include "ui/resultbox.h"
-#include "ui/windowactivation.h"
-#include "ui/windowstateguard.h"
+#include "ui/platform/windowactivation.h"
+#include "ui/platform/windowstateguard.h"
 
 #include <QApplication>
 #include <QCheckBox>

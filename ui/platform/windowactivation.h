@@ -14,15 +14,10 @@ public:
 
     // Whether the program may activate its own window (after a message box, for instance).
     static bool MayActivate();
-    // Wayland places windows itself, refuses activation a program takes for itself and ends a
-    // program whose maximized window keeps another size.
-    static bool OnWayland();
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    static bool WindowManagerRuns();
-
     QWidget *window_;
 };
