@@ -15,7 +15,6 @@
 #include "ui/platform/windowstateguard.h"
 #include "ui/windowstyle.h"
 
-#include <QApplication>
 #include <QIcon>
 #include <QLocale>
 
@@ -34,12 +33,7 @@ CalculatorWindow::CalculatorWindow(QWidget *parent)
     setPalette(WindowStyle::Palette(White, Black));
     setAutoFillBackground(true);
 
-    // A line edit lays its text out in the application's font before it takes its own: building
-    // with the window's font there spares loading a font that nothing here shows.
-    const QFont applicationFont = QApplication::font();
-    QApplication::setFont(font());
-    controls_ = WindowBuilder::Build(this);
-    QApplication::setFont(applicationFont);
+    controls_ = WindowBuilder::Build(this, font());
     view_ = std::make_unique<QtControlView>(this, controls_, QLocale().decimalPoint());
     handlers_ = std::make_unique<WindowHandlers>(state_, *view_);
     view_->SetEvents(handlers_.get());

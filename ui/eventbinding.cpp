@@ -62,7 +62,7 @@ EventBinding::EventBinding(QWidget *window, const std::array<QWidget *, CtlCount
             widget->installEventFilter(this);
         if (EntryHandlers::IsEntry(id)) {
             connect(static_cast<QLineEdit *>(widget), &QLineEdit::textChanged, this, [this, id] {
-                if (attached_)
+                if (Delivers())
                     events_.TextChanged(id);
             });
         } else if (SelectionHandlers::IsSelection(id)) {
@@ -70,7 +70,7 @@ EventBinding::EventBinding(QWidget *window, const std::array<QWidget *, CtlCount
             // toggle select without one. An option runs its handler when it becomes selected.
             const bool option = Layout::Of(id).kind == Kind::Option;
             connect(static_cast<QAbstractButton *>(widget), &QAbstractButton::toggled, this, [this, id, option](bool on) {
-                if (attached_ && (on || !option))
+                if (Delivers() && (on || !option))
                     events_.Clicked(id);
             });
         }
@@ -80,6 +80,11 @@ EventBinding::EventBinding(QWidget *window, const std::array<QWidget *, CtlCount
 void EventBinding::Detach()
 {
     attached_ = false;
+}
+
+bool EventBinding::Delivers() const
+{
+    return attached_ && !closing_;
 }
 
 std::optional<Ctl> EventBinding::Find(QObject *watched) const
@@ -92,12 +97,11 @@ std::optional<Ctl> EventBinding::Find(QObject *watched) const
 
 bool EventBinding::eventFilter(QObject *watched, QEvent *event)
 {
-    if (!attached_)
+    if (!Delivers())
         return false;
     if (watched == window_) {
-        // Closing the window ends the program: no check of the entry being left.
         if (event->type() == QEvent::Close)
-            attached_ = false;
+            closing_ = true;
         return false;
     }
     const std::optional<Ctl> id = Find(watched);
@@ -113,11 +117,8 @@ bool EventBinding::eventFilter(QObject *watched, QEvent *event)
     case QEvent::MouseButtonRelease:
         return OnMouseEvent(widget, *static_cast<QMouseEvent *>(event));
     case QEvent::ContextMenu:
-        if (static_cast<QContextMenuEvent *>(event)->reason() == QContextMenuEvent::Mouse && voidedClickOn_ == widget) {
-            voidedClickOn_ = nullptr;
-            return true;
-        }
-        return false;
+        return static_cast<QContextMenuEvent *>(event)->reason() == QContextMenuEvent::Mouse
+               && clicks_.KeepsMouseContextMenu(widget);
     case QEvent::DragEnter:
     case QEvent::DragMove:
     case QEvent::Drop:
@@ -154,10 +155,8 @@ bool EventBinding::OnFocusEvent(Ctl id, QWidget *widget, QEvent *event)
         static_cast<QObject *>(widget)->event(event);
         visit_.End();
         // The handler kept the user in the entry: the click elsewhere does not count.
-        if (reason == Qt::MouseFocusReason && window_->focusWidget() == widget && target != widget) {
-            swallowPressOn_ = target;
-            voidClick_ = true;
-        }
+        if (reason == Qt::MouseFocusReason && window_->focusWidget() == widget && target != widget)
+            clicks_.Await(target, ClickGate::Fate::Voided);
         return true;
     }
     // While a focus-lost handler runs, the window coming back from its message box moves nothing.
@@ -179,8 +178,7 @@ bool EventBinding::OnFocusEvent(Ctl id, QWidget *widget, QEvent *event)
 void EventBinding::Gain(Ctl id, QWidget *widget, bool byMouse)
 {
     // The click would place the caret and lose the selection the handler makes.
-    swallowPressOn_ = byMouse ? widget : nullptr;
-    voidClick_ = false;
+    clicks_.Await(widget, byMouse ? ClickGate::Fate::Swallowed : ClickGate::Fate::Delivered);
     visit_.Begin(id);
 }
 
@@ -192,8 +190,7 @@ void EventBinding::OnInactiveClick(Ctl id, QWidget *widget)
         return;
     if (!visit_.Arrive(id, [this, widget] { return window_->focusWidget() == widget; })) {
         // The check took the focus back: the click does not count at all.
-        swallowPressOn_ = widget;
-        voidClick_ = true;
+        clicks_.Await(widget, ClickGate::Fate::Voided);
         return;
     }
     if (visit_.Begins(id))
@@ -246,26 +243,15 @@ bool EventBinding::OnOptionKey(Ctl id, const QKeyEvent &event)
 
 bool EventBinding::OnMouseEvent(QWidget *widget, const QMouseEvent &event)
 {
+    const bool held = event.buttons() != Qt::NoButton;
     switch (event.type()) {
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonDblClick:
-        if (swallowPressOn_ == widget) {
-            swallowPressOn_ = nullptr;
-            swallowingClickOn_ = widget;
-            voidedClickOn_ = voidClick_ ? widget : nullptr;
-            return true;
-        }
-        swallowPressOn_ = nullptr;
-        voidedClickOn_ = nullptr;
-        return swallowingClickOn_ == widget;
+        return clicks_.KeepsPress(widget);
     case QEvent::MouseMove:
-        return swallowingClickOn_ == widget && event.buttons() != Qt::NoButton;
+        return clicks_.KeepsMove(widget, held);
     case QEvent::MouseButtonRelease:
-        if (swallowingClickOn_ != widget)
-            return false;
-        if (event.buttons() == Qt::NoButton)
-            swallowingClickOn_ = nullptr;
-        return true;
+        return clicks_.KeepsRelease(widget, held);
     default:
         return false;
     }

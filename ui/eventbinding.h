@@ -2,9 +2,9 @@
 
 #include "core/controlid.h"
 #include "core/focusvisit.h"
+#include "ui/clickgate.h"
 
 #include <QObject>
-#include <QPointer>
 
 #include <array>
 #include <optional>
@@ -21,13 +21,15 @@ class EventBinding : public QObject {
 public:
     EventBinding(QWidget *window, const std::array<QWidget *, CtlCount> &controls, ControlEvents &events);
 
-    // Stops all delivery, for instance while the window closes.
+    // Stops all delivery, for the window's controls outlive its handlers.
     void Detach();
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    // Whether events still reach the handlers: attached, and the window not closing.
+    bool Delivers() const;
     std::optional<Ctl> Find(QObject *watched) const;
     bool OnFocusEvent(Ctl id, QWidget *widget, QEvent *event);
     // Runs the focus-gained handler of an entry the focus has come to.
@@ -41,13 +43,8 @@ private:
     std::array<QWidget *, CtlCount> controls_;
     ControlEvents &events_;
     bool attached_ = true;
+    // Closing the window ends the program: no check of the entry being left.
+    bool closing_ = false;
     FocusVisit visit_;
-    // A click that moved the focus is not delivered to the control it was made on: its press
-    // would place the caret in the entry it gave the focus to, and its moves would drag a
-    // selection there. A click whose focus a focus-lost handler took back does not count at
-    // all, nor does the context menu it would open.
-    QPointer<QWidget> swallowPressOn_;
-    bool voidClick_ = false;
-    QPointer<QWidget> swallowingClickOn_;
-    QPointer<QWidget> voidedClickOn_;
+    ClickGate clicks_;
 };

@@ -14,6 +14,9 @@ public:
 
     // Whether the program may activate its own window (after a message box, for instance).
     static bool MayActivate();
+    // Makes the window active again when a message box has closed, at once where the program may
+    // activate it. Where it may not, the event binding catches up once the window system does.
+    static void TakeBack(QWidget *window);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
