@@ -6,7 +6,7 @@
 #include "core/calcstate.h"
 #include "core/numbertext.h"
 #include "ui/calculatorwindow.h"
-#include "ui/layout.h"
+#include "layout/layout.h"
 #include "ui/qtcontrolview.h"
 
 #include <QAbstractButton>

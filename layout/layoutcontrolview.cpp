@@ -1,7 +1,7 @@
-#include "ui/layoutcontrolview.h"
+#include "layout/layoutcontrolview.h"
 
 #include "core/controlevents.h"
-#include "ui/layout.h"
+#include "layout/layout.h"
 
 LayoutControlView::LayoutControlView(std::string separator)
     : TextControlView(std::move(separator))
