@@ -45,7 +45,7 @@ std::string WriteLinkFragment(const LinkInputs &inputs);
 
 // The inputs a face shows, for its link: the selected options, and each entry's text where a
 // link's value would be taken (a restored value's leading space aside); an entry whose text would
-// not (out of its limits or empty while the user types) keeps its value from accepted.
+// not (out of its limits, empty, or over a day while the user types) keeps its value from accepted.
 LinkInputs ShownInputs(const ControlView &view, const LinkInputs &accepted);
 
 // One line naming the ignored pairs, or "" when none were ignored.
