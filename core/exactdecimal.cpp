@@ -221,7 +221,7 @@ bool ScaledExactly(std::uint64_t mantissa, int binaryExponent, int scale, std::u
     return true;
 }
 
-// ScientificDigits for the digits up to 19 that 128 bits can give exactly; false otherwise.
+// ScientificDigits for up to 18 digits, where 128 bits give them exactly; false otherwise.
 bool FastScientificDigits(std::uint64_t mantissa, int binaryExponent, double magnitude, int digits,
                           std::string &out, int &exponent)
 {
