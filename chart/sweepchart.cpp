@@ -300,8 +300,11 @@ void Writer::Panel(std::string_view quantity, std::string_view label, std::strin
             high = std::max(high, r.*field);
         }
     }
-    if (low > high)
-        low = high = 0;
+    // No row within a day: an empty axis from 0.
+    if (low > high) {
+        low = 0;
+        high = 1;
+    }
     const Ticks yTicks = Ticks::Covering(low, high, 5, 0);
     const Scale y{yTicks.First(), yTicks.Last(), plotBottom, plotTop};
 

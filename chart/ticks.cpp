@@ -23,8 +23,9 @@ Ticks Ticks::Covering(double low, double high, int intervals, double leastStep)
     if (low > high)
         std::swap(low, high);
     if (!(high > low)) {
+        // Values that cannot be negative keep an axis that is not negative either.
         const double room = std::max(std::abs(low) / 10, leastStep > 0 ? leastStep : 1.0);
-        low -= room;
+        low = low >= 0 ? std::max(low - room, 0.0) : low - room;
         high += room;
     }
     intervals = std::max(intervals, 1);

@@ -11,6 +11,7 @@ struct Ticks {
     double Last() const { return values.back(); }
 
     // About intervals steps over low to high, none finer than leastStep (0 for no bound; else a
-    // round step itself). A single value gets room on either side.
+    // round step itself). A single value gets room on either side, but no negative
+    // ticks below a value that is not negative.
     static Ticks Covering(double low, double high, int intervals, double leastStep);
 };

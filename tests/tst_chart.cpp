@@ -158,6 +158,9 @@ QString CheckTicks(const QList<Tick> &ticks, double low, double high)
 {
     if (ticks.size() < 2)
         return "fewer than two ticks";
+    // Nothing the chart shows can be negative.
+    if (ticks.first().value < 0)
+        return "a negative tick " + ticks.first().label;
     for (const Tick &t : ticks)
         if (std::isnan(t.value))
             return "unreadable label " + t.label;
@@ -181,7 +184,7 @@ QString CheckTicks(const QList<Tick> &ticks, double low, double high)
             .arg(low)
             .arg(high);
     // A single value has room on either side; a range is covered with less than a step to spare.
-    if (low == high && (ticks.first().value == low || ticks.last().value == high))
+    if (low == high && ((ticks.first().value == low && low != 0) || ticks.last().value == high))
         return "a single value on the edge of the axis";
     if (low < high && (ticks.first().value <= low - step || ticks.last().value >= high + step))
         return QStringLiteral("ticks %1 to %2 reach a whole step past %3 to %4")
@@ -217,8 +220,9 @@ QString CheckChart(const Chart &c, const QList<SweepRow> &rows)
                 low = std::min(low, r.*field);
                 high = std::max(high, r.*field);
             }
-        if (low <= high)
-            if (const QString e = CheckTicks(panel.yTicks, low, high); !e.isEmpty())
+        if (low > high)
+            low = high = 0;
+        if (const QString e = CheckTicks(panel.yTicks, low, high); !e.isEmpty())
                 return panel.quantity + " axis: " + e;
         const Axis y(panel.yTicks);
 
@@ -312,7 +316,7 @@ void TestChart::chartShowsTheRows_data()
     QTest::newRow("response time") << QStringList{"--radio", "270", "--sweep", "response-time=1:255"} << "response_time_s";
     QTest::newRow("response time, downwards, over a day")
         << QStringList{"--uses-per-day", "100", "--transmissions-per-use", "6", "--transmission-length", "30",
-                       "--message-length", "29", "--sweep", "response-time=255:200"}
+                       "--message-length", "30", "--sweep", "response-time=255:200"}
         << "response_time_s";
     QTest::newRow("transmissions per use") << QStringList{"--battery", "nicd", "--sweep", "transmissions-per-use=1:20"}
                                            << "transmissions_per_use";
@@ -327,6 +331,7 @@ void TestChart::chartShowsTheRows_data()
     QTest::newRow("battery, many rows a column") << QStringList{"--sweep", "battery=100:100000"} << "battery_capacity_mah";
     QTest::newRow("battery, few rows") << QStringList{"--sweep", "battery=1000:1003"} << "battery_capacity_mah";
     QTest::newRow("one row") << QStringList{"--sweep", "uses-per-day=5:5"} << "uses_per_day";
+    QTest::newRow("one row at 0") << QStringList{"--sweep", "uses-per-day=0:0"} << "uses_per_day";
     QTest::newRow("one row over a day")
         << (Busy + QStringList{"--transmission-length", "30", "--sweep", "message-length=30:30"}) << "message_length_s";
     QTest::newRow("every row over a day")
