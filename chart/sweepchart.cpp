@@ -86,8 +86,8 @@ void AppendCoordinate(std::string &out, double v)
 {
     char buffer[32];
     const double rounded = std::round(v * 10) / 10;
-    const auto r = std::to_chars(buffer, buffer + sizeof buffer, rounded == 0 ? 0.0 : rounded,
-                                 std::chars_format::fixed, 1);
+    const auto r =
+        std::to_chars(buffer, buffer + sizeof buffer, rounded == 0 ? 0.0 : rounded, std::chars_format::fixed, 1);
     std::string_view text(buffer, static_cast<std::size_t>(r.ptr - buffer));
     if (text.ends_with(".0"))
         text.remove_suffix(2);
@@ -311,7 +311,7 @@ void Writer::Panel(std::string_view quantity, std::string_view label, std::strin
     out_ += "<g class=\"panel\" data-quantity=\"" + std::string(quantity) + "\">\n";
     // The band over the panel, as the window's result area has one.
     out_ += "<rect x=\"" + Coordinate(left) + "\" y=\"" + Coordinate(top) + "\" width=\"" + Coordinate(right - left)
-            + "\" height=\"" + std::to_string(BandHeight) + "\" fill=\"" + Colour(Navy) + "\"/>\n";
+        + "\" height=\"" + std::to_string(BandHeight) + "\" fill=\"" + Colour(Navy) + "\"/>\n";
     Text((left + right) / 2, top + BandHeight - 5, label,
          "class=\"band\" text-anchor=\"middle\" fill=\"" + Colour(White) + "\" font-family=\""
              + Families(WindowFonts::BoldFamilies) + "\" font-weight=\"bold\" font-size=\""
@@ -319,15 +319,15 @@ void Writer::Panel(std::string_view quantity, std::string_view label, std::strin
     out_ += '\n';
 
     for (const Stretch &s : stretches_)
-        out_ += "<rect class=\"over-day\" x=\"" + Coordinate(s.left) + "\" y=\"" + Coordinate(plotTop)
-                + "\" width=\"" + Coordinate(s.right - s.left) + "\" height=\"" + std::to_string(PlotHeight)
-                + "\" fill=\"" + Colour(Navy) + "\" fill-opacity=\"0.15\"/>\n";
+        out_ += "<rect class=\"over-day\" x=\"" + Coordinate(s.left) + "\" y=\"" + Coordinate(plotTop) + "\" width=\""
+            + Coordinate(s.right - s.left) + "\" height=\"" + std::to_string(PlotHeight) + "\" fill=\"" + Colour(Navy)
+            + "\" fill-opacity=\"0.15\"/>\n";
 
     out_ += "<g class=\"y-ticks\" text-anchor=\"end\">\n";
     for (double v : yTicks.values) {
         const std::string py = Coordinate(y(v));
         out_ += "<g class=\"tick\"><line x1=\"" + Coordinate(left) + "\" y1=\"" + py + "\" x2=\"" + Coordinate(right)
-                + "\" y2=\"" + py + "\" stroke=\"#c0c0c0\"/>";
+            + "\" y2=\"" + py + "\" stroke=\"#c0c0c0\"/>";
         Text(left - 6, y(v) + 4, DoubleText(v, sep_));
         out_ += "</g>\n";
     }
@@ -337,7 +337,7 @@ void Writer::Panel(std::string_view quantity, std::string_view label, std::strin
     for (double v : xTicks_.values) {
         const std::string px = Coordinate(x_(v));
         out_ += "<g class=\"tick\"><line x1=\"" + px + "\" y1=\"" + Coordinate(plotBottom) + "\" x2=\"" + px
-                + "\" y2=\"" + Coordinate(plotBottom + 4) + "\" stroke=\"" + Colour(Black) + "\"/>";
+            + "\" y2=\"" + Coordinate(plotBottom + 4) + "\" stroke=\"" + Colour(Black) + "\"/>";
         if (lastPanel)
             Text(x_(v), plotBottom + 16, DoubleText(v, sep_));
         out_ += "</g>\n";
@@ -345,18 +345,19 @@ void Writer::Panel(std::string_view quantity, std::string_view label, std::strin
     out_ += "</g>\n";
 
     out_ += "<path d=\"M" + Coordinate(left) + ' ' + Coordinate(plotTop) + "V" + Coordinate(plotBottom) + "H"
-            + Coordinate(right) + "\" fill=\"none\" stroke=\"" + Colour(Black) + "\"/>\n";
+        + Coordinate(right) + "\" fill=\"none\" stroke=\"" + Colour(Black) + "\"/>\n";
     Text(16, (plotTop + plotBottom) / 2, unit,
          "class=\"axis-title\" text-anchor=\"middle\" transform=\"rotate(-90 16 "
              + Coordinate((plotTop + plotBottom) / 2) + ")\" font-weight=\"bold\"");
     out_ += '\n';
 
-    out_ += "<g class=\"line\" fill=\"none\" stroke=\"" + Colour(Navy) + "\" stroke-width=\"1.5\" "
-            "stroke-linejoin=\"round\">\n";
+    out_ += "<g class=\"line\" fill=\"none\" stroke=\"" + Colour(Navy)
+        + "\" stroke-width=\"1.5\" "
+          "stroke-linejoin=\"round\">\n";
     for (const std::vector<Point> &run : Runs(rows_, field, x_, y)) {
         if (run.size() == 1) {
             out_ += "<circle cx=\"" + Coordinate(run[0].x) + "\" cy=\"" + Coordinate(run[0].y) + "\" r=\"2\" fill=\""
-                    + Colour(Navy) + "\"/>\n";
+                + Colour(Navy) + "\"/>\n";
             continue;
         }
         out_ += "<polyline points=\"";
@@ -372,11 +373,11 @@ void Writer::Panel(std::string_view quantity, std::string_view label, std::strin
     out_ += "</g>\n";
 
     if (!lastPanel && !stretches_.empty()) {
-        const Stretch &widest = *std::max_element(stretches_.begin(), stretches_.end(), [](auto &a, auto &b) {
-            return a.right - a.left < b.right - b.left;
-        });
+        const Stretch &widest = *std::max_element(stretches_.begin(), stretches_.end(),
+                                                  [](auto &a, auto &b) { return a.right - a.left < b.right - b.left; });
         const double half = OverDayLabel().size() * CharWidth / 2;
-        const double centre = std::clamp((widest.left + widest.right) / 2, left + half, std::max(left + half, right - half));
+        const double centre =
+            std::clamp((widest.left + widest.right) / 2, left + half, std::max(left + half, right - half));
         Text(centre, (plotTop + plotBottom) / 2 + 4, OverDayLabel(), "class=\"over-day-label\" text-anchor=\"middle\"");
         out_ += '\n';
     }
@@ -431,9 +432,10 @@ std::string Writer::Document()
 
     out_.reserve(64 * 1024);
     out_ += "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
-            "<svg xmlns=\"http://www.w3.org/2000/svg\" role=\"img\" width=\"" + w + "\" height=\"" + h
-            + "\" viewBox=\"0 0 " + w + ' ' + h + "\" font-family=\"" + Families(WindowFonts::RegularFamilies)
-            + "\" font-size=\"" + std::to_string(WindowFonts::TextPixels) + "\" fill=\"" + Colour(Black) + "\">\n";
+            "<svg xmlns=\"http://www.w3.org/2000/svg\" role=\"img\" width=\""
+        + w + "\" height=\"" + h + "\" viewBox=\"0 0 " + w + ' ' + h + "\" font-family=\""
+        + Families(WindowFonts::RegularFamilies) + "\" font-size=\"" + std::to_string(WindowFonts::TextPixels)
+        + "\" fill=\"" + Colour(Black) + "\">\n";
     out_ += "<title>";
     XmlText::Append(out_, title);
     out_ += "</title>\n<desc>";
@@ -453,7 +455,8 @@ std::string Writer::Document()
 
     Panel("battery-life", "Battery Life", "Days", &SweepRow::batteryLife, panelTop, false);
     Panel("total-daily-use", "Total Daily Use", "mAH", &SweepRow::totalUse, secondTop, true);
-    Text((Left + width_ - Right) / 2.0, bottom + 36, WithUnit(std::string(swept_.name), swept_.unit.empty() ? "" : "(" + std::string(swept_.unit) + ")"),
+    Text((Left + width_ - Right) / 2.0, bottom + 36,
+         WithUnit(std::string(swept_.name), swept_.unit.empty() ? "" : "(" + std::string(swept_.unit) + ")"),
          "class=\"axis-title\" text-anchor=\"middle\" font-weight=\"bold\"");
     out_ += '\n';
     out_ += "</svg>\n";

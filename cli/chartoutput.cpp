@@ -21,8 +21,7 @@ void AddChosen(const Calculation &calc, std::span<const Choice> choices, std::ve
 
 } // namespace
 
-ChartOutput::ChartOutput(const Calculation &calc, Ctl swept, std::string separator)
-    : separator_(std::move(separator))
+ChartOutput::ChartOutput(const Calculation &calc, Ctl swept, std::string separator) : separator_(std::move(separator))
 {
     inputs_.swept = swept;
     AddChosen(calc, RadioChoices, inputs_.choices);

@@ -92,8 +92,9 @@ std::vector<QCommandLineOption> Options()
                          "format");
     options.emplace_back("sweep",
                          "Print csv with one row for each value of NAME from FROM to TO in steps of STEP "
-                         "(default 1), or with --format svg a chart of them. NAME is uses-per-day, response-time, transmissions-per-use, "
-                         "transmission-length, message-length or battery (a custom capacity).",
+                         "(default 1), or with --format svg a chart of them. NAME is uses-per-day, "
+                         "response-time, transmissions-per-use, transmission-length, message-length or battery "
+                         "(a custom capacity).",
                          "NAME=FROM:TO[:STEP]");
     return options;
 }

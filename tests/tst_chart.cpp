@@ -52,7 +52,7 @@ struct Tick {
 struct Panel {
     QString quantity;
     QList<Tick> yTicks;
-    QList<QList<QPointF>> lines; // polylines and single dots
+    QList<QList<QPointF>> lines;          // polylines and single dots
     QList<QPair<double, double>> overDay; // left and right of each shaded stretch
     QStringList texts;
 };
@@ -223,7 +223,7 @@ QString CheckChart(const Chart &c, const QList<SweepRow> &rows)
         if (low > high)
             low = high = 0;
         if (const QString e = CheckTicks(panel.yTicks, low, high); !e.isEmpty())
-                return panel.quantity + " axis: " + e;
+            return panel.quantity + " axis: " + e;
         const Axis y(panel.yTicks);
 
         // Every point is a row within a day, to half a pixel.
@@ -247,13 +247,18 @@ QString CheckChart(const Chart &c, const QList<SweepRow> &rows)
                 return rx >= s.first - 0.05 && rx <= s.second + 0.05;
             });
             if (shaded != r.overDay)
-                return QStringLiteral("%1: the row at %2 is %3shaded").arg(panel.quantity).arg(r.value).arg(shaded ? "" : "not ");
+                return QStringLiteral("%1: the row at %2 is %3shaded")
+                    .arg(panel.quantity)
+                    .arg(r.value)
+                    .arg(shaded ? "" : "not ");
             if (r.overDay) {
                 // No line passes over it.
                 for (const QList<QPointF> &line : panel.lines)
                     if (line.size() > 1 && std::min(line.first().x(), line.last().x()) < rx
                         && std::max(line.first().x(), line.last().x()) > rx)
-                        return QStringLiteral("%1: a line crosses the row at %2, over a day").arg(panel.quantity).arg(r.value);
+                        return QStringLiteral("%1: a line crosses the row at %2, over a day")
+                            .arg(panel.quantity)
+                            .arg(r.value);
                 continue;
             }
             // Its pixel column shows it: its value lies between the lowest and highest point there.
@@ -266,7 +271,10 @@ QString CheckChart(const Chart &c, const QList<SweepRow> &rows)
                     }
             const double ry = y(r.*field);
             if (ry < top - 0.5 || ry > bottom + 0.5)
-                return QStringLiteral("%1: the row at %2 (%3) is not shown").arg(panel.quantity).arg(r.value).arg(r.*field);
+                return QStringLiteral("%1: the row at %2 (%3) is not shown")
+                    .arg(panel.quantity)
+                    .arg(r.value)
+                    .arg(r.*field);
         }
     }
     return {};
@@ -309,17 +317,26 @@ void TestChart::chartShowsTheRows_data()
 
     QTest::newRow("uses per day") << QStringList{"--sweep", "uses-per-day=0:100"} << "uses_per_day";
     QTest::newRow("uses per day, intercom, step 7")
-        << QStringList{"--operation", "intercom", "--battery-saver", "--sweep", "uses-per-day=3:100:7"} << "uses_per_day";
+        << QStringList{"--operation", "intercom", "--battery-saver", "--sweep", "uses-per-day=3:100:7"}
+        << "uses_per_day";
     QTest::newRow("uses per day, over a day from 34")
         << QStringList{"--response-time", "255", "--transmission-length", "255", "--sweep", "uses-per-day=0:100"}
         << "uses_per_day";
-    QTest::newRow("response time") << QStringList{"--radio", "270", "--sweep", "response-time=1:255"} << "response_time_s";
-    QTest::newRow("response time, downwards, over a day")
-        << QStringList{"--uses-per-day", "100", "--transmissions-per-use", "6", "--transmission-length", "30",
-                       "--message-length", "30", "--sweep", "response-time=255:200"}
-        << "response_time_s";
-    QTest::newRow("transmissions per use") << QStringList{"--battery", "nicd", "--sweep", "transmissions-per-use=1:20"}
-                                           << "transmissions_per_use";
+    QTest::newRow("response time") << QStringList{"--radio", "270", "--sweep", "response-time=1:255"}
+                                   << "response_time_s";
+    QTest::newRow("response time, downwards, over a day") << QStringList{"--uses-per-day",
+                                                                         "100",
+                                                                         "--transmissions-per-use",
+                                                                         "6",
+                                                                         "--transmission-length",
+                                                                         "30",
+                                                                         "--message-length",
+                                                                         "30",
+                                                                         "--sweep",
+                                                                         "response-time=255:200"}
+                                                          << "response_time_s";
+    QTest::newRow("transmissions per use")
+        << QStringList{"--battery", "nicd", "--sweep", "transmissions-per-use=1:20"} << "transmissions_per_use";
     QTest::newRow("transmissions per use, over a day")
         << (Busy.mid(0, 4) + QStringList{"--transmission-length", "100", "--sweep", "transmissions-per-use=1:20"})
         << "transmissions_per_use";
@@ -328,14 +345,16 @@ void TestChart::chartShowsTheRows_data()
     QTest::newRow("message length") << QStringList{"--sweep", "message-length=1:255"} << "message_length_s";
     QTest::newRow("message length, last row over a day")
         << (Busy + QStringList{"--transmission-length", "30", "--sweep", "message-length=28:30"}) << "message_length_s";
-    QTest::newRow("battery, many rows a column") << QStringList{"--sweep", "battery=100:100000"} << "battery_capacity_mah";
+    QTest::newRow("battery, many rows a column")
+        << QStringList{"--sweep", "battery=100:100000"} << "battery_capacity_mah";
     QTest::newRow("battery, few rows") << QStringList{"--sweep", "battery=1000:1003"} << "battery_capacity_mah";
     QTest::newRow("one row") << QStringList{"--sweep", "uses-per-day=5:5"} << "uses_per_day";
     QTest::newRow("one row at 0") << QStringList{"--sweep", "uses-per-day=0:0"} << "uses_per_day";
     QTest::newRow("one row over a day")
         << (Busy + QStringList{"--transmission-length", "30", "--sweep", "message-length=30:30"}) << "message_length_s";
     QTest::newRow("every row over a day")
-        << (Busy + QStringList{"--transmission-length", "255", "--sweep", "message-length=200:255"}) << "message_length_s";
+        << (Busy + QStringList{"--transmission-length", "255", "--sweep", "message-length=200:255"})
+        << "message_length_s";
 }
 
 void TestChart::chartShowsTheRows()
@@ -420,7 +439,8 @@ void TestChart::sameInputSameBytes()
 
 void TestChart::wordsForScreenReaders()
 {
-    const Chart chart = Parse(Run(Busy + QStringList{"--sweep", "transmission-length=1:255", "--format", "svg"}).second);
+    const Chart chart =
+        Parse(Run(Busy + QStringList{"--sweep", "transmission-length=1:255", "--format", "svg"}).second);
     QCOMPARE(chart.role, QStringLiteral("img"));
     QCOMPARE(chart.title, QStringLiteral("Battery life and daily use by transmission length"));
     QVERIFY(chart.texts.contains(chart.title));
@@ -429,18 +449,21 @@ void TestChart::wordsForScreenReaders()
     const QString text = Run(Busy + QStringList{"--transmission-length", "1"}).second;
     const QString life = text.section("Battery Life:", 1).section('\n', 0, 0).trimmed();
     QVERIFY(life.endsWith(" Days"));
-    QVERIFY2(chart.desc.contains("At 1 seconds the chart shows a battery life of " + life + "; at 255 seconds, no "
-                                 "battery life"),
+    QVERIFY2(chart.desc.contains("At 1 seconds the chart shows a battery life of " + life
+                                 + "; at 255 seconds, no "
+                                   "battery life"),
              qPrintable(chart.desc));
-    const QList<SweepRow> rows = CsvRows(Busy + QStringList{"--sweep", "transmission-length=1:255"}, "transmission_length_s");
+    const QList<SweepRow> rows =
+        CsvRows(Busy + QStringList{"--sweep", "transmission-length=1:255"}, "transmission_length_s");
     const auto firstOver = std::find_if(rows.begin(), rows.end(), [](const SweepRow &r) { return r.overDay; });
     QVERIFY(firstOver != rows.end());
     QVERIFY2(chart.desc.contains(QStringLiteral("There isn't that many seconds in a day from %1 seconds to 255 seconds")
                                      .arg(firstOver->value)),
              qPrintable(chart.desc));
     // Every fixed input is named.
-    for (const char *fixed : {"ZMR-130", "14,000 mAH Alkaline", "Auto Turn-Off", "Uses per day: 100",
-                              "Response time: 255 seconds", "Transmissions per use: 6", "Response message length: 2 seconds"})
+    for (const char *fixed :
+         {"ZMR-130", "14,000 mAH Alkaline", "Auto Turn-Off", "Uses per day: 100", "Response time: 255 seconds",
+          "Transmissions per use: 6", "Response message length: 2 seconds"})
         QVERIFY2(chart.desc.contains(fixed) && chart.texts.join(' ').contains(fixed), fixed);
 
     const Chart within = Parse(Run({"--sweep", "uses-per-day=0:100", "--format", "svg"}).second);
@@ -466,7 +489,8 @@ void TestChart::tickLabelsInTheGivenSeparator()
 
     // The command line writes the user's separator, as its text output does.
     QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
-    const Chart german = Parse(Run({"--operation", "intercom", "--sweep", "uses-per-day=10:10", "--format", "svg"}).second, ",");
+    const Chart german =
+        Parse(Run({"--operation", "intercom", "--sweep", "uses-per-day=10:10", "--format", "svg"}).second, ",");
     QVERIFY2(german.desc.contains("a battery life of 5,4 Days"), qPrintable(german.desc));
 }
 

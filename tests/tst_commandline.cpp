@@ -536,7 +536,8 @@ void TestCommandLine::programWithoutDisplay()
     QVERIFY(sweep.out.endsWith("ZMR-130,custom,auto-off,no,10,10,2,5,2,100000,43,2325.5,46510,\n"));
 
     // A chart exits as the csv of its sweep does, also when the day runs out for some rows.
-    const Outcome chart = RunProgram(QStringList{"--calculate", "--sweep", "message-length=28:30", "--format", "svg"} + FullDay);
+    const Outcome chart
+        = RunProgram(QStringList{"--calculate", "--sweep", "message-length=28:30", "--format", "svg"} + FullDay);
     QCOMPARE(chart.err, QString());
     QCOMPARE(chart.status, 0);
     QVERIFY(chart.out.startsWith("<?xml") && chart.out.endsWith("</svg>\n"));
