@@ -248,7 +248,7 @@ private:
 };
 
 Writer::Writer(const SweepInputs &inputs, std::span<const SweepRow> rows, int width, std::string_view separator)
-    : inputs_(inputs), rows_(rows), width_(std::max(width, SweepChart::LeastWidth)), sep_(separator),
+    : inputs_(inputs), rows_(rows), width_(std::clamp(width, SweepChart::LeastWidth, SweepChart::MostWidth)), sep_(separator),
       swept_(WordsOf(inputs.swept))
 {
     std::vector<std::string> pieces = inputs.choices;
@@ -468,5 +468,10 @@ std::string Writer::Document()
 std::string SweepChart::Svg(const SweepInputs &inputs, std::span<const SweepRow> rows, int width,
                             std::string_view separator)
 {
-    return Writer(inputs, rows, width, separator).Document();
+    std::vector<SweepRow> drawable;
+    drawable.reserve(rows.size());
+    for (const SweepRow &r : rows)
+        if (std::isfinite(r.value) && std::isfinite(r.batteryLife) && std::isfinite(r.totalUse))
+            drawable.push_back(r);
+    return Writer(inputs, drawable, width, separator).Document();
 }

@@ -32,9 +32,11 @@ class SweepChart {
 public:
     static constexpr int DefaultWidth = 800;
     static constexpr int LeastWidth = 320;
+    static constexpr int MostWidth = 8192;
 
-    // The whole SVG document, width pixels wide (at least LeastWidth); numbers in its texts use
-    // separator as their decimal separator. The same arguments give the same bytes.
+    // The whole SVG document, width pixels wide (held to LeastWidth to MostWidth); numbers in its
+    // texts use separator as their decimal separator. Rows holding a number that is not finite
+    // are left out. The same arguments give the same bytes.
     static std::string Svg(const SweepInputs &inputs, std::span<const SweepRow> rows, int width,
                            std::string_view separator);
 };

@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <sstream>
 
 namespace {
@@ -303,6 +304,7 @@ private slots:
     void tickLabelsInTheGivenSeparator();
     void markupFromOutsideIsEscaped();
     void rsvgRendersIt();
+    void unusableNumbersAndWidths();
 };
 
 void TestChart::init()
@@ -538,6 +540,24 @@ void TestChart::rsvgRendersIt()
         for (int x = 0; x < image.width() && !navy; ++x)
             navy = image.pixelColor(x, y) == QColor(0, 0, 128);
     QVERIFY(navy);
+}
+
+void TestChart::unusableNumbersAndWidths()
+{
+    // What a caller other than the command line might pass: numbers that are not finite are left
+    // out, widths are held to what can be drawn.
+    const double nan = std::numeric_limits<double>::quiet_NaN(), inf = std::numeric_limits<double>::infinity();
+    const QList<SweepRow> rows{{1, false, 10, 40}, {nan, false, 9, 41}, {3, false, inf, 42}, {4, false, 7, nan},
+                               {5, false, 6, 44}};
+    const QList<SweepRow> finite{rows[0], rows[4]};
+    for (int width : {0, -5, 100, SweepChart::DefaultWidth, std::numeric_limits<int>::max()}) {
+        const QString svg = QString::fromStdString(SweepChart::Svg(SweepInputs{}, rows, width, "."));
+        const Chart chart = Parse(svg);
+        const QString problem = CheckChart(chart, finite);
+        QVERIFY2(problem.isEmpty(), qPrintable(QStringLiteral("width %1: %2").arg(width).arg(problem)));
+        const int drawn = std::clamp(width, SweepChart::LeastWidth, SweepChart::MostWidth);
+        QVERIFY2(svg.contains(QStringLiteral("width=\"%1\"").arg(drawn)), qPrintable(svg.left(300)));
+    }
 }
 
 QTEST_GUILESS_MAIN(TestChart)
