@@ -235,7 +235,6 @@ private:
                double top, bool lastPanel);
     std::string Description() const;
 
-    const SweepInputs &inputs_;
     std::span<const SweepRow> rows_;
     int width_;
     std::string_view sep_;
@@ -248,7 +247,7 @@ private:
 };
 
 Writer::Writer(const SweepInputs &inputs, std::span<const SweepRow> rows, int width, std::string_view separator)
-    : inputs_(inputs), rows_(rows), width_(std::clamp(width, SweepChart::LeastWidth, SweepChart::MostWidth)), sep_(separator),
+    : rows_(rows), width_(std::clamp(width, SweepChart::LeastWidth, SweepChart::MostWidth)), sep_(separator),
       swept_(WordsOf(inputs.swept))
 {
     std::vector<std::string> pieces = inputs.choices;

@@ -547,8 +547,8 @@ void TestChart::unusableNumbersAndWidths()
     // What a caller other than the command line might pass: numbers that are not finite are left
     // out, widths are held to what can be drawn.
     const double nan = std::numeric_limits<double>::quiet_NaN(), inf = std::numeric_limits<double>::infinity();
-    const QList<SweepRow> rows{{1, false, 10, 40}, {nan, false, 9, 41}, {3, false, inf, 42}, {4, false, 7, nan},
-                               {5, false, 6, 44}};
+    const QList<SweepRow> rows{
+        {1, false, 10, 40}, {nan, false, 9, 41}, {3, false, inf, 42}, {4, false, 7, nan}, {5, false, 6, 44}};
     const QList<SweepRow> finite{rows[0], rows[4]};
     for (int width : {0, -5, 100, SweepChart::DefaultWidth, std::numeric_limits<int>::max()}) {
         const QString svg = QString::fromStdString(SweepChart::Svg(SweepInputs{}, rows, width, "."));
