@@ -46,7 +46,9 @@ constexpr const char *Examples =
     "  zmr-battery-life --calculate --radio 270 --battery 10000 --format json\n"
     "      ZMR-270 on a 10000 mAH battery, as json.\n"
     "  zmr-battery-life --calculate --sweep uses-per-day=0:100:10 > uses.csv\n"
-    "      A table for 0, 10, 20 ... 100 uses per day.\n";
+    "      A table for 0, 10, 20 ... 100 uses per day.\n"
+    "  zmr-battery-life --calculate --sweep uses-per-day=0:100 --format svg > uses.svg\n"
+    "      A chart of battery life and daily use from 0 to 100 uses per day.\n";
 
 QString Q(std::string_view text)
 {
