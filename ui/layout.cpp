@@ -64,6 +64,16 @@ constexpr std::array<Ctl, 18> Focus{
     Ctl::txtBatteryLife, Ctl::txtTransmissions, Ctl::txtCapacity, Ctl::txtTotalUse,
 };
 
+// The regular text takes the narrow cut, the only one in which every caption fits. The heavy
+// title face of the design has no free metric match: plain bold fits its box, and keeping to one
+// family spares loading another font at start.
+constexpr std::array<FontFace, 4> Faces{{
+    {"Liberation Sans Narrow", "Arial Narrow", 11, false},
+    {"Liberation Sans", "Arial", 11, true},
+    {"Liberation Sans", "Arial", 13, true},
+    {"Liberation Sans", "Arial", 19, true},
+}};
+
 constexpr std::array<Note, 4> Notes{{
     {Ctl::Label5, Ctl::Frame3},
     {Ctl::Label5, Ctl::optTurnoff},
@@ -98,6 +108,11 @@ std::span<const ControlLayout> Controls()
 const ControlLayout &Of(Ctl id)
 {
     return Table[Index(id)];
+}
+
+const FontFace &FaceOf(FontStyle style)
+{
+    return Faces[static_cast<std::size_t>(style)];
 }
 
 std::span<const Ctl> FocusOrder()
