@@ -104,6 +104,15 @@ std::optional<Ctl> Explained(Ctl note)
     return std::nullopt;
 }
 
+// Whether the window opens with the focus on the control: the first in the focus order that shows.
+bool StartsWithFocus(Ctl id)
+{
+    for (const Ctl c : Layout::FocusOrder())
+        if (!(Layout::Of(c).flags & Hidden))
+            return c == id;
+    return false;
+}
+
 // The ids of the hidden texts that describe a control: its tooltip and the notes that explain it.
 std::string Descriptions(const ControlLayout &c)
 {
@@ -198,6 +207,7 @@ void PageWriter::Control(std::string &out, Ctl id) const
     const std::string text = Escaped(c.text ? c.text : "");
     const std::string common = std::string(" class=\"ctl ") + FontClass(c.font);
     const std::string hidden = (c.flags & Hidden) ? " hidden" : "";
+    const std::string focus = StartsWithFocus(c.id) ? " autofocus" : "";
     const std::string described = Descriptions(c);
     const std::string describedBy = described.empty() ? "" : " aria-describedby=\"" + described + "\"";
     const std::string label = c.accessibleName ? " aria-label=\"" + Escaped(c.accessibleName) + "\"" : "";
@@ -211,7 +221,7 @@ void PageWriter::Control(std::string &out, Ctl id) const
         } else {
             out += "<input type=\"text\" id=\"" + name + "\"" + common + " entry\" inputmode=\"numeric\" maxlength=\""
                 + std::to_string(c.maxLength) + "\" value=\"" + text + "\" autocomplete=\"off\" spellcheck=\"false\""
-                + title + label + describedBy + hidden + ">";
+                + title + label + describedBy + hidden + focus + ">";
         }
         break;
     case Kind::Option:
@@ -221,7 +231,8 @@ void PageWriter::Control(std::string &out, Ctl id) const
             + (option ? "radio" : "checkbox") + "\" id=\"" + name + "\"";
         if (option)
             out += " name=\"" + std::string(Layout::Of(*c.container).name) + "\"";
-        out += std::string((c.flags & Selected) ? " checked" : "") + describedBy + "><span>" + text + "</span></label>";
+        out += std::string((c.flags & Selected) ? " checked" : "") + focus
+            + describedBy + "><span>" + text + "</span></label>";
         break;
     }
     case Kind::Label:
