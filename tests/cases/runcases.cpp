@@ -1,11 +1,13 @@
-// Runs the case tables of the number text forms and the battery calculation with no test
-// toolkit, so that they also run on the WebAssembly build (under node). Prints every failure,
+// Runs the case tables of the number text forms, the battery calculation and the link fragment
+// with no test toolkit, so that they also run on the WebAssembly build (under node). Prints every failure,
 // then "N passed, N failed"; exits non-zero on a failure.
 
 #include "core/calcbattery.h"
 #include "core/calcstate.h"
+#include "core/linkfragment.h"
 #include "core/numbertext.h"
 #include "tests/cases/calcbatterycases.h"
+#include "tests/cases/linkfragmentcases.h"
 #include "tests/cases/numbertextcases.h"
 #include "tests/support/fakecontrolview.h"
 
@@ -100,12 +102,22 @@ void RunCalcBattery()
     }
 }
 
+void RunLinkFragment()
+{
+    for (const auto &c : LinkFragmentCases::Links) {
+        const LinkInputs inputs = ReadLinkFragment(c.fragment);
+        CheckText("ReadLinkFragment taken", c.name, WriteLinkFragment(inputs), c.taken);
+        CheckText("ReadLinkFragment ignored", c.name, IgnoredLine(inputs), c.ignored);
+    }
+}
+
 } // namespace
 
 int main()
 {
     RunNumberText();
     RunCalcBattery();
+    RunLinkFragment();
     std::printf("%d passed, %d failed\n", passed, failed);
     return failed == 0 ? 0 : 1;
 }
