@@ -51,6 +51,14 @@ var zmrPage = (function () {
       return true;
     },
     checked: function (i, v) { els[i].checked = v; },
+    ignored: function (line) {
+      var el = document.getElementById('ignored');
+      el.textContent = line;
+      el.hidden = !line;
+    },
+    link: function (fragment) {
+      history.replaceState(history.state, '', '#' + fragment);
+    },
     // The WebAssembly binary from its base64 text.
     decode: function (text) {
       var raw = atob(text);
@@ -82,9 +90,21 @@ var zmrPage = (function () {
   }
 
   function bind(M) {
-    // A call that may show a message, and so finish later.
+    // A call that may show a message, and so finish later. Texts go on the heap, not the
+    // stack: a link or a paste may be of any length.
     call = function (name, types, args) {
-      return M.ccall(name, null, types, args, { async: true });
+      var owned = [];
+      var values = args.map(function (a, k) {
+        if (types[k] !== 'string') return a;
+        var size = M.lengthBytesUTF8(a) + 1;
+        var p = M._malloc(size);
+        M.stringToUTF8(a, p, size);
+        owned.push(p);
+        return p;
+      });
+      var done = function () { owned.forEach(function (p) { M._free(p); }); };
+      var result = M.ccall(name, null, types.map(function () { return 'number'; }), values, { async: true });
+      return Promise.resolve(result).then(done, function (e) { done(); throw e; });
     };
     // A key for the key filter, which shows no message: its answer comes at once.
     var key = function (i, code) {
@@ -153,13 +173,15 @@ var zmrPage = (function () {
       document.getElementById('message').close();
     });
 
-    call('zmr_start', ['string'], [decimalSeparator()]);
+    // A new link typed into the address bar starts the page there.
+    window.addEventListener('hashchange', function () { location.reload(); });
+    return call('zmr_start', ['string', 'string'], [decimalSeparator(), location.hash]);
   }
 
   page.ready = new Promise(function (resolve, reject) {
     window.zmrModule = {
       onRuntimeInitialized: function () {
-        try { bind(this); resolve(true); } catch (e) { reject(e); }
+        try { bind(this).then(function () { resolve(true); }, reject); } catch (e) { reject(e); }
       }
     };
   });

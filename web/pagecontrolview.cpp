@@ -6,7 +6,9 @@
 
 #include <emscripten.h>
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 // The page's side of each operation lives in the page's script (zmrPage); these only pass it on.
 // clang-format off
@@ -16,6 +18,8 @@ EM_JS(void, PageColors, (int id, int back, int fore), { zmrPage.colors(id, back,
 EM_JS(void, PageSelect, (int id, int start, int length), { zmrPage.select(id, start, length); });
 EM_JS(int, PageFocus, (int id), { return zmrPage.focus(id) ? 1 : 0; });
 EM_JS(void, PageChecked, (int id, int checked), { zmrPage.checked(id, !!checked); });
+EM_JS(void, PageIgnored, (const char *line), { zmrPage.ignored(UTF8ToString(line)); });
+EM_JS(void, PageLink, (const char *fragment), { zmrPage.link(UTF8ToString(fragment)); });
 EM_ASYNC_JS(void, PageMessage, (const char *text, const char *title), {
     await zmrPage.message(UTF8ToString(text), UTF8ToString(title));
 });
@@ -129,8 +133,41 @@ void PageControlView::UserEdit(Ctl id, std::string_view text, int caret)
 
 void PageControlView::UserPress(Ctl id)
 {
-    Press(id);
+    LayoutControlView::Press(id);
+    SyncChecks();
     SyncFocus();
+}
+
+void PageControlView::Press(Ctl id)
+{
+    LayoutControlView::Press(id);
+    SyncChecks();
+}
+
+void PageControlView::Type(Ctl entry, std::string_view text)
+{
+    const std::string shown(text);
+    PageText(Id(entry), shown.c_str());
+    Change(entry, shown, static_cast<int>(shown.size()));
+}
+
+void PageControlView::SyncChecks()
+{
+    for (const ControlLayout &c : Layout::Controls())
+        if (c.kind == Kind::Option || c.kind == Kind::CheckBox)
+            PageChecked(Id(c.id), IsChecked(c.id));
+}
+
+void PageControlView::ShowIgnored(std::string_view line)
+{
+    const std::string shown(line);
+    PageIgnored(shown.c_str());
+}
+
+void PageControlView::ShowLink(std::string_view fragment)
+{
+    const std::string shown(fragment);
+    PageLink(shown.c_str());
 }
 
 void PageControlView::UserResultStep(Ctl id, bool down)

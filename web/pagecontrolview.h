@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/useractions.h"
 #include "ui/layoutcontrolview.h"
 
 #include <string>
@@ -8,7 +9,7 @@
 // The controls of the web page, as the layout builds them: every operation the logic performs
 // is kept as in memory, which keeps the event rules, and then shown on the page's element of the
 // same name. The page's events come in through the User... operations.
-class PageControlView final : public LayoutControlView {
+class PageControlView final : public LayoutControlView, public UserActions {
 public:
     explicit PageControlView(std::string separator);
 
@@ -31,10 +32,20 @@ public:
     void UserPress(Ctl id);
     // Up or Down in a result box: the next result round the four, in their focus order.
     void UserResultStep(Ctl id, bool down);
+    // The user's actions for inputs from outside the page (its link), as clicks and typing.
+    void Press(Ctl id) override;
+    void Type(Ctl entry, std::string_view text) override;
+    // The line that names what was not taken from the link; empty hides it.
+    void ShowIgnored(std::string_view line);
+    // Puts the inputs the page shows into its address.
+    void ShowLink(std::string_view fragment);
+
     // Whether a click on the control counts: a check on leaving may have kept the focus elsewhere.
     bool ClickCounts(Ctl id) const;
 
 private:
     // Puts the page's focus where the handlers have left it.
     void SyncFocus();
+    // Shows the check marks of the options and the check box as the handlers have left them.
+    void SyncChecks();
 };

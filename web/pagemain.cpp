@@ -1,5 +1,6 @@
 // The page's start and the entry points through which its script delivers the page's events.
 #include "core/calcstate.h"
+#include "core/linkfragment.h"
 #include "core/windowhandlers.h"
 #include "ui/layout.h"
 #include "web/pagecontrolview.h"
@@ -7,6 +8,7 @@
 #include <emscripten.h>
 
 #include <memory>
+#include <string>
 
 namespace {
 
@@ -16,9 +18,21 @@ struct Page {
     {
         view.SetEvents(&handlers);
     }
+    // After every event: the page's address holds the inputs it shows.
+    void ShowLink()
+    {
+        accepted = ShownInputs(view, accepted);
+        std::string fragment = WriteLinkFragment(accepted);
+        if (fragment != link) {
+            link = std::move(fragment);
+            view.ShowLink(link);
+        }
+    }
     CalcState state;
     PageControlView view;
     WindowHandlers handlers;
+    LinkInputs accepted;
+    std::string link;
 };
 
 std::unique_ptr<Page> page;
@@ -47,39 +61,56 @@ EMSCRIPTEN_KEEPALIVE const char *zmr_name(int id)
     return id >= 0 && static_cast<std::size_t>(id) < CtlCount ? Layout::Of(ToCtl(id)).name : "";
 }
 
-EMSCRIPTEN_KEEPALIVE void zmr_start(const char *separator)
+// Starts the page where its link says, through the same handlers as clicks and typing.
+EMSCRIPTEN_KEEPALIVE void zmr_start(const char *separator, const char *fragment)
 {
     page = std::make_unique<Page>(separator);
     page->handlers.Loaded();
+    page->accepted = ReadLinkFragment(fragment);
+    ApplyLinkInputs(page->accepted, page->view, page->view);
+    page->view.ShowIgnored(IgnoredLine(page->accepted));
+    page->ShowLink();
 }
 
 EMSCRIPTEN_KEEPALIVE void zmr_focus(int id)
 {
-    if (Valid(id))
-        page->view.UserFocus(ToCtl(id));
+    if (!Valid(id))
+        return;
+    page->view.UserFocus(ToCtl(id));
+    page->ShowLink();
 }
 
 EMSCRIPTEN_KEEPALIVE int zmr_key(int id, int code)
 {
-    return Valid(id) ? page->view.UserKey(ToCtl(id), code) : 0;
+    if (!Valid(id))
+        return 0;
+    const int passed = page->view.UserKey(ToCtl(id), code);
+    page->ShowLink();
+    return passed;
 }
 
 EMSCRIPTEN_KEEPALIVE void zmr_edit(int id, const char *text, int caret)
 {
-    if (Valid(id))
-        page->view.UserEdit(ToCtl(id), text, caret);
+    if (!Valid(id))
+        return;
+    page->view.UserEdit(ToCtl(id), text, caret);
+    page->ShowLink();
 }
 
 EMSCRIPTEN_KEEPALIVE void zmr_press(int id)
 {
-    if (Valid(id))
-        page->view.UserPress(ToCtl(id));
+    if (!Valid(id))
+        return;
+    page->view.UserPress(ToCtl(id));
+    page->ShowLink();
 }
 
 EMSCRIPTEN_KEEPALIVE void zmr_result_step(int id, int down)
 {
-    if (Valid(id))
-        page->view.UserResultStep(ToCtl(id), down != 0);
+    if (!Valid(id))
+        return;
+    page->view.UserResultStep(ToCtl(id), down != 0);
+    page->ShowLink();
 }
 
 EMSCRIPTEN_KEEPALIVE int zmr_click_counts(int id)

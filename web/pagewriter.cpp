@@ -2,6 +2,7 @@
 
 #include "core/calcbattery.h"
 #include "core/entrylimits.h"
+#include "core/linkfragment.h"
 
 #include <algorithm>
 #include <array>
@@ -411,6 +412,11 @@ std::string PageWriter::Characters() const
     for (const std::string_view separator : {".", ","})
         for (const EntryLimits &e : Entries)
             add(LimitMessage(e.low, e.high, separator));
+    // The fixed words of the line that names what a link gave and the page did not take.
+    LinkInputs ignored;
+    ignored.ignored = {"=", "="};
+    ignored.ignoredCount = ignored.ignored.size() + 1;
+    add(IgnoredLine(ignored));
     add("0123456789.,- OK");
     return std::string(chars.begin(), chars.end());
 }
