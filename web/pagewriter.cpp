@@ -282,7 +282,9 @@ std::string PageWriter::Html() const
            "<link rel=\"icon\" href=\"icon.svg\" type=\"image/svg+xml\">\n"
            "<link rel=\"stylesheet\" href=\"zmr.css\">\n"
            "<script src=\"page.js\" defer></script>\n<script src=\"zmr.js\" defer></script>\n"
-           "</head>\n<body>\n<main id=\"" + std::string(Layout::WindowName) + "\" class=\"window\">\n";
+           "</head>\n<body>\n<main id=\"" + std::string(Layout::WindowName) + "\" class=\"window\">\n"
+           // The window's title, which its title bar shows, heads the page for a screen reader.
+           "<h1 class=\"unseen\">" + Escaped(Layout::Title) + "</h1>\n";
     // The result boxes and their labels go into the bar a phone keeps at the bottom.
     const std::vector<Row> rows = Rows(std::nullopt);
     bool inResults = false;
@@ -326,6 +328,8 @@ std::string PageWriter::Css(const Fonts &fonts) const
     const int width = Layout::Pixels(Layout::ClientWidth);
     out += "html,body{margin:0;background:" + Colour(White) + ";color:" + Colour(Black) + "}\n"
            "[hidden]{display:none!important}\n"
+           ".unseen{position:absolute;width:1px;height:1px;margin:-1px;padding:0;overflow:hidden;"
+           "clip:rect(0 0 0 0);white-space:nowrap;border:0}\n"
            ".window{position:relative;margin:0 auto;box-sizing:border-box}\n"
            ".label,.choice span{white-space:pre-wrap}\n"
            ".entry,.result{color:inherit}\n"
