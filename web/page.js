@@ -144,7 +144,8 @@ var zmrPage = (function () {
     document.addEventListener('beforeinput', function (e) {
       var el = e.target;
       if (!isEntry(el)) return;
-      if (busy) { e.preventDefault(); return; }
+      // Text dropped into an entry would arrive before its focus: the window takes no drops either.
+      if (busy || e.inputType === 'insertFromDrop') { e.preventDefault(); return; }
       if (e.inputType !== 'insertText' || e.data === null) return;
       for (var k = 0; k < e.data.length; ++k) {
         if (key(ctlOf(el), e.data.charCodeAt(k)) !== e.data.charCodeAt(k)) { e.preventDefault(); return; }

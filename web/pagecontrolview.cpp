@@ -121,7 +121,10 @@ int PageControlView::UserKey(Ctl id, int code)
 
 void PageControlView::UserEdit(Ctl id, std::string_view text, int caret)
 {
-    const std::optional<std::string> accepted = AcceptedEntryText(text, Layout::Of(id).maxLength);
+    // Text goes only into the entry that has the focus (a drop elsewhere would never be checked),
+    // and only as much of it as the entry can hold.
+    const std::optional<std::string> accepted = Focus() == id
+        ? AcceptedEntryText(text, Layout::Of(id).maxLength) : std::nullopt;
     const std::string kept = accepted ? *accepted : Text(id);
     if (kept != text)
         PageText(Id(id), kept.c_str());
