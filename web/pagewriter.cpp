@@ -282,7 +282,10 @@ std::string PageWriter::Html() const
            "<link rel=\"icon\" href=\"icon.svg\" type=\"image/svg+xml\">\n"
            "<link rel=\"stylesheet\" href=\"zmr.css\">\n"
            "<script src=\"page.js\" defer></script>\n<script src=\"zmr.js\" defer></script>\n"
-           "</head>\n<body>\n<main id=\"" + std::string(Layout::WindowName) + "\" class=\"window\">\n"
+           "</head>\n<body>\n"
+           // Above the window: the line that names what the page's link gave and it did not take.
+           "<header><p id=\"ignored\" class=\"f-regular\" role=\"status\" hidden></p></header>\n"
+           "<main id=\"" + std::string(Layout::WindowName) + "\" class=\"window\">\n"
            // The window's title, which its title bar shows, heads the page for a screen reader.
            "<h1 class=\"unseen\">" + Escaped(Layout::Title) + "</h1>\n";
     // The result boxes and their labels go into the bar a phone keeps at the bottom.
@@ -300,7 +303,7 @@ std::string PageWriter::Html() const
     }
     if (inResults)
         out += "</section>\n";
-    out += "<p id=\"ignored\" class=\"f-regular\" role=\"status\" hidden></p>\n</main>\n"
+    out += "</main>\n"
            "<dialog id=\"message\" class=\"f-regular\" role=\"alertdialog\" aria-modal=\"true\" "
            "aria-labelledby=\"message-title\" aria-describedby=\"message-text\">\n"
            "<div id=\"message-title\" class=\"message-title\"></div>\n<p id=\"message-text\"></p>\n"
@@ -339,7 +342,8 @@ std::string PageWriter::Css(const Fonts &fonts) const
            ".choice{display:flex;align-items:center;gap:4px;cursor:default}\n"
            ".choice input{margin:0;flex:none;width:13px;height:13px;accent-color:" + Colour(Black) + "}\n"
            ".frame{border:0;margin:0;padding:0;min-width:0;box-shadow:inset 0 0 0 1px rgb(160,160,160)}\n"
-           "#ignored{margin:4px 0;padding:0 8px}\n"
+           "header{max-width:" + std::to_string(width) + "px;margin:0 auto}\n"
+           "#ignored{margin:4px 0;padding:0 8px;overflow-wrap:anywhere}\n"
            "dialog{border:1px solid rgb(100,100,100);padding:0;min-width:280px;max-width:90vw}\n"
            ".message-title{background:" + Colour(Navy) + ";color:" + Colour(White) + ";padding:4px 8px;font-weight:700}\n"
            "#message-text{margin:16px;white-space:pre-wrap}\n"
