@@ -2,7 +2,9 @@
 
 #include "core/entrylimits.h"
 
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace {
 
@@ -129,6 +131,26 @@ const FontFace &FaceOf(FontStyle style)
 std::span<const Ctl> FocusOrder()
 {
     return Focus;
+}
+
+std::optional<Ctl> ResultStep(Ctl result, bool down, const std::function<bool(Ctl)> &shows)
+{
+    std::vector<Ctl> results;
+    for (const Ctl id : Focus)
+        if (Of(id).flags & ReadOnly)
+            results.push_back(id);
+    const auto at = std::find(results.begin(), results.end(), result);
+    if (at == results.end())
+        return std::nullopt;
+    const std::size_t count = results.size();
+    const std::size_t index = static_cast<std::size_t>(at - results.begin());
+    const std::size_t step = down ? 1 : count - 1;
+    for (std::size_t n = 1; n < count; ++n) {
+        const Ctl next = results[(index + n * step) % count];
+        if (shows(next))
+            return next;
+    }
+    return std::nullopt;
 }
 
 std::span<const Note> ExplainingNotes()

@@ -8,7 +8,6 @@
 
 #include <algorithm>
 #include <string>
-#include <vector>
 
 // The page's side of each operation lives in the page's script (zmrPage); these only pass it on.
 // clang-format off
@@ -175,23 +174,8 @@ void PageControlView::ShowLink(std::string_view fragment)
 
 void PageControlView::UserResultStep(Ctl id, bool down)
 {
-    std::vector<Ctl> results;
-    for (const Ctl c : Layout::FocusOrder())
-        if (Layout::Of(c).flags & NotTabStop)
-            results.push_back(c);
-    const auto at = std::find(results.begin(), results.end(), id);
-    if (at == results.end())
-        return;
-    const std::size_t count = results.size();
-    const std::size_t index = static_cast<std::size_t>(at - results.begin());
-    const std::size_t step = down ? 1 : count - 1;
-    for (std::size_t n = 1; n < count; ++n) {
-        const Ctl next = results[(index + n * step) % count];
-        if (IsVisible(next)) {
-            UserFocus(next);
-            return;
-        }
-    }
+    if (const std::optional<Ctl> next = Layout::ResultStep(id, down, [this](Ctl c) { return IsVisible(c); }))
+        UserFocus(*next);
 }
 
 bool PageControlView::ClickCounts(Ctl id) const
