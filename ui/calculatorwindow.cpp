@@ -51,10 +51,7 @@ CalculatorWindow::CalculatorWindow(QWidget *parent)
     new WindowActivation(this);
     new WindowStateGuard(this, WindowStateGuard::Minimized::Kept);
 
-    std::vector<FocusChain::Link> links;
-    for (const Ctl id : Layout::FocusOrder())
-        links.push_back({Control(id), !(Layout::Of(id).flags & NotTabStop)});
-    focusChain_ = std::make_unique<FocusChain>(std::move(links));
+    focusChain_ = std::make_unique<FocusChain>(controls_);
     new ResultNavigation(this, controls_);
     new FocusAnnouncer(this);
 

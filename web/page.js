@@ -158,7 +158,14 @@ var zmrPage = (function () {
     });
     document.addEventListener('keydown', function (e) {
       var el = e.target;
-      if (busy || ctlOf(el) < 0 || e.altKey || e.ctrlKey || e.metaKey) return;
+      if (busy || e.altKey || e.ctrlKey || e.metaKey) return;
+      // Tab goes round the window's focus order, as in the window, the results left for the inputs.
+      if (e.key === 'Tab') {
+        e.preventDefault();
+        call('zmr_tab', ['number', 'number'], [ctlOf(el), e.shiftKey ? 0 : 1]);
+        return;
+      }
+      if (ctlOf(el) < 0) return;
       if (isEntry(el) && e.key === 'Enter') {
         e.preventDefault();
         call('zmr_key', ['number', 'number'], [ctlOf(el), 13]);
@@ -189,7 +196,9 @@ var zmrPage = (function () {
   return page;
 })();
 
+// Says the core is loaded and the start results are written: a promise until then, true after.
 window.zmrReady = zmrPage.ready;
+zmrPage.ready.then(function () { window.zmrReady = true; });
 
 // Served over http(s), the page can be installed and opened again without a network: its
 // manifest and its service worker, which keeps its files. From a folder on disk there is

@@ -178,6 +178,14 @@ void PageControlView::UserResultStep(Ctl id, bool down)
         UserFocus(*next);
 }
 
+void PageControlView::UserTab(std::optional<Ctl> from, bool forward)
+{
+    const auto shows = [this](Ctl c) { return IsVisible(c); };
+    const auto checked = [this](Ctl c) { return IsChecked(c); };
+    if (const std::optional<Ctl> next = Layout::TabStep(from, forward, shows, checked))
+        UserFocus(*next);
+}
+
 bool PageControlView::ClickCounts(Ctl id) const
 {
     return Focus() == id;

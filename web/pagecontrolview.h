@@ -32,6 +32,8 @@ public:
     void UserPress(Ctl id);
     // Up or Down in a result box: the next result round the four, in their focus order.
     void UserResultStep(Ctl id, bool down);
+    // Tab (forward) or Shift+Tab from the control, or from none: round the window's focus order.
+    void UserTab(std::optional<Ctl> from, bool forward);
     // The user's actions for inputs from outside the page (its link), as clicks and typing.
     void Press(Ctl id) override;
     void Type(Ctl entry, std::string_view text) override;

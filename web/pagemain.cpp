@@ -113,6 +113,15 @@ EMSCRIPTEN_KEEPALIVE void zmr_result_step(int id, int down)
     page->ShowLink();
 }
 
+// Tab from the control, or from none (id -1).
+EMSCRIPTEN_KEEPALIVE void zmr_tab(int id, int forward)
+{
+    if (!page)
+        return;
+    page->view.UserTab(Valid(id) ? std::optional<Ctl>(ToCtl(id)) : std::nullopt, forward != 0);
+    page->ShowLink();
+}
+
 EMSCRIPTEN_KEEPALIVE int zmr_click_counts(int id)
 {
     return Valid(id) && page->view.ClickCounts(ToCtl(id)) ? 1 : 0;
