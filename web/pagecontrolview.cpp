@@ -113,16 +113,24 @@ void PageControlView::UserFocus(Ctl id)
     SyncFocus();
 }
 
-int PageControlView::UserKey(Ctl id, int code)
+int PageControlView::UserKey(Ctl id, int code, int length)
 {
-    return Events() ? Events()->KeyTyped(id, code) : code;
+    const int passed = Events() ? Events()->KeyTyped(id, code) : code;
+    // The maximum length limits typing; text the logic writes, or a paste, stays whole.
+    const int maxLength = Layout::Of(id).maxLength;
+    return passed != 0 && passed != 8 && maxLength > 0 && length > maxLength ? 0 : passed;
+}
+
+bool PageControlView::Accepts(Ctl id, std::string_view text) const
+{
+    // Text goes only into the entry that has the focus (a drop elsewhere would never be checked),
+    // and only as much of it as the entry can hold.
+    return Focus() == id && AcceptedEntryText(text, Layout::Of(id).maxLength).has_value();
 }
 
 void PageControlView::UserEdit(Ctl id, std::string_view text, int caret)
 {
-    // Text goes only into the entry that has the focus (a drop elsewhere would never be checked),
-    // and only as much of it as the entry can hold.
-    const std::optional<std::string> accepted = Focus() == id
+    const std::optional<std::string> accepted = Accepts(id, text)
         ? AcceptedEntryText(text, Layout::Of(id).maxLength) : std::nullopt;
     const std::string kept = accepted ? *accepted : Text(id);
     if (kept != text)
