@@ -186,6 +186,13 @@ void TestCoreRules::entryInput_data()
     QTest::newRow("a sign") << Ctl::txtTimesDay << QByteArray("-5") << EntryInput::Refused;
     QTest::newRow("a blank between digits") << Ctl::txtTimesDay << QByteArray("2 2") << EntryInput::Refused;
     QTest::newRow("other scripts' digits") << Ctl::txtTimesDay << QByteArray("\xd9\xa3") << EntryInput::Refused;
+    QTest::newRow("a decimal point") << Ctl::txtTimesDay << QByteArray("1.5") << EntryInput::Refused;
+    QTest::newRow("a decimal comma") << Ctl::txtTimesDay << QByteArray("1,5") << EntryInput::Refused;
+    QTest::newRow("a line break") << Ctl::txtTimesDay << QByteArray("12\n") << EntryInput::Refused;
+    QTest::newRow("a tab") << Ctl::txtTimesDay << QByteArray("\t12") << EntryInput::Refused;
+    QTest::newRow("markup") << Ctl::txtCustom << QByteArray("<b>1</b>") << EntryInput::Refused;
+    QTest::newRow("full-width digits") << Ctl::txtCustom << QByteArray("\xef\xbc\x91\xef\xbc\x92")
+                                       << EntryInput::Refused;
     QTest::newRow("blanks alone") << Ctl::txtTimesDay << QByteArray("   ") << EntryInput::Blank;
     QTest::newRow("nothing") << Ctl::txtTimesDay << QByteArray("") << EntryInput::Blank;
     QTest::newRow("a control that is no entry") << Ctl::txtTotalUse << QByteArray("7") << EntryInput::Refused;
