@@ -15,9 +15,11 @@ constexpr std::optional<Ctl> InWindow;
 // Each entry's row takes its greatest length from the limits table.
 constexpr std::array<ControlLayout, CtlCount> WithEntryLengths(std::array<ControlLayout, CtlCount> table)
 {
+    // Ids compared, not FindEntry's pointer: the sanitizers' checks keep that from a constant.
     for (ControlLayout &c : table)
-        if (const EntryLimits *e = FindEntry(c.id))
-            c.maxLength = e->maxLength;
+        for (const EntryLimits &e : Entries)
+            if (e.id == c.id)
+                c.maxLength = e.maxLength;
     return table;
 }
 
