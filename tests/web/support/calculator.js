@@ -88,7 +88,7 @@ async function serve(dir = SiteDir) {
 // Keys by the names the window's tests use.
 const NamedKeys = {
   Tab: ['Tab'], 'Shift+Tab': ['Tab', 'Shift'], Enter: ['Enter'], KpEnter: ['NumpadEnter'],
-  Backspace: ['Backspace'], Delete: ['Delete'], Escape: ['Escape'], Space: ['Space'],
+  Backspace: ['Backspace'], Delete: ['Delete'], Escape: ['Escape'], Space: [' '],
   Home: ['Home'], End: ['End'], Left: ['ArrowLeft'], Right: ['ArrowRight'], Up: ['ArrowUp'], Down: ['ArrowDown'],
   'Shift+Insert': ['Insert', 'Shift'],
 };
@@ -182,6 +182,29 @@ async function settle(page) {
   }));
 }
 
+// Notes when the page's document is made (window.zmrDocumentAt, before any of its scripts run),
+// when the page says its start results are written (window.zmrReadyAt) and the first frame after
+// that (window.zmrShownAt), in ms since the navigation started.
+function noteReadyTime() {
+  window.zmrDocumentAt = performance.now();
+  let ready;
+  Object.defineProperty(window, 'zmrReady', {
+    configurable: true,
+    get: () => ready,
+    set: (value) => {
+      ready = value;
+      if (value === true && window.zmrReadyAt === undefined) {
+        window.zmrReadyAt = performance.now();
+        requestAnimationFrame(() => { window.zmrShownAt = performance.now(); });
+      }
+    },
+  });
+}
+
+function startTimesInPage() {
+  return { document: window.zmrDocumentAt, ready: window.zmrReadyAt, shown: window.zmrShownAt };
+}
+
 /** Works one calculator page in one browser tab and keeps what its console said. */
 class Calculator {
   constructor(page) {
@@ -194,6 +217,7 @@ class Calculator {
         this.consoleErrors.push(message.text());
     });
     page.on('pageerror', (error) => this.consoleErrors.push(String(error && error.message || error)));
+    this.hooked = page.evaluateOnNewDocument(noteReadyTime);
   }
 
   static async open(browser, address = fileUrl(), options = {}) {
@@ -207,6 +231,7 @@ class Calculator {
 
   // Opens the address and waits until the start results are written.
   async goto(address) {
+    await this.hooked;
     this.messages = [];
     await this.page.goto(address, { waitUntil: 'load' });
     await this.page.waitForFunction(() => window.zmrReady === true, { timeout: 20000, polling: 20 });
@@ -224,11 +249,13 @@ class Calculator {
       }
     } else if ('key' in action) {
       await pressKey(page, action.key);
-    } else if ('paste' in action) {
-      const ok = await page.evaluate((text) => navigator.clipboard.writeText(text).then(() => true, (e) => String(e)), action.paste);
+    } else if ('paste' in action || 'clipboard' in action) {
+      const text = action.paste ?? action.clipboard;
+      const ok = await page.evaluate((t) => navigator.clipboard.writeText(t).then(() => true, (e) => String(e)), text);
       if (ok !== true)
-        throw new Error(`the clipboard does not take "${action.paste}": ${ok}`);
-      await pressKey(page, 'Shift+Insert');
+        throw new Error(`the clipboard does not take "${text}": ${ok}`);
+      if ('paste' in action)
+        await pressKey(page, 'Shift+Insert');
     } else {
       throw new Error(`unknown action ${JSON.stringify(action)}`);
     }
@@ -268,6 +295,12 @@ class Calculator {
     const seen = await this.page.evaluate(observeInPage, { Entries, Results, Choices, Optional });
     seen.messages = [...this.messages];
     return seen;
+  }
+
+  // Times of the last opening, in ms since its navigation started.
+  async startTimes() {
+    await this.page.waitForFunction(() => window.zmrShownAt !== undefined, { timeout: 5000 });
+    return this.page.evaluate(startTimesInPage);
   }
 
   async results() {
