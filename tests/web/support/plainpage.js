@@ -25,6 +25,11 @@ function plainScript(fixed) {
   for (const [id, text] of Object.entries(fixed.entries))
     set(id, text);
   write(fixed.start);
+  // A click into an entry selects its text, as in the calculator.
+  document.addEventListener('focusin', (event) => {
+    if (event.target instanceof HTMLInputElement && fixed.entries[event.target.id] !== undefined)
+      event.target.select();
+  });
   document.addEventListener('input', (event) => {
     const results = fixed.keys[event.target.id + ':' + event.target.value];
     if (results)
