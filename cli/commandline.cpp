@@ -1,7 +1,7 @@
 #include "cli/commandline.h"
 
 #include "cli/calculation.h"
-#include "cli/options.h"
+#include "core/inputwords.h"
 #include "cli/report.h"
 #include "core/entryhandlers.h"
 #include "core/entrylimits.h"
@@ -104,32 +104,16 @@ int Refuse(std::ostream &err, const std::string &what, const std::string &why)
     return CommandLine::Refused;
 }
 
-// Digits without their leading zeros ("0" stays), or nothing for a text that is not all digits
-// as the window's key filter lets them in.
-std::optional<std::string> Digits(const std::string &text)
-{
-    if (text.empty())
-        return std::nullopt;
-    for (char c : text)
-        if (!EntryHandlers::IsDigitKey(static_cast<unsigned char>(c)))
-            return std::nullopt;
-    const std::size_t first = text.find_first_not_of('0');
-    return first == std::string::npos ? std::string("0") : text.substr(first);
-}
-
-// The text the entry takes for value: a whole number that fits the entry and lies within its
-// limits. Otherwise the window's message for the entry's limits.
+// The text the entry takes for value, or the window's message for the entry's limits.
 std::optional<std::string> EntryText(Ctl entry, const std::string &value, std::string_view sep,
                                      std::string &message)
 {
-    const EntryLimits &e = *FindEntry(entry);
-    const std::optional<std::string> digits = Digits(value);
-    if (!digits || static_cast<int>(digits->size()) > Layout::Of(entry).maxLength
-        || OutsideLimits(static_cast<float>(ReadNumber(*digits, sep)), e.low, e.high)) {
+    std::optional<std::string> text = AcceptedText(entry, value);
+    if (!text) {
+        const EntryLimits &e = *FindEntry(entry);
         message = LimitMessage(e.low, e.high, sep);
-        return std::nullopt;
     }
-    return digits;
+    return text;
 }
 
 std::optional<Ctl> Choose(std::span<const Choice> choices, const QString &word)
@@ -230,7 +214,7 @@ std::optional<int> Read(const QCommandLineParser &parser, std::string_view sep, 
         s.from = static_cast<long>(ReadNumber(*from, sep));
         s.to = static_cast<long>(ReadNumber(*to, sep));
         if (parts.size() == 3) {
-            const std::optional<std::string> step = Digits(parts[2].toStdString());
+            const std::optional<std::string> step = DigitsOnly(parts[2].toStdString());
             if (!step || step->size() > 9 || *step == "0")
                 return Refuse(err, what, "STEP must be a whole number of at least 1");
             s.step = static_cast<long>(ReadNumber(*step, sep));

@@ -1,5 +1,7 @@
 #include "ui/layout.h"
 
+#include "core/entrylimits.h"
+
 #include <cmath>
 
 namespace {
@@ -64,6 +66,16 @@ constexpr std::array<Ctl, 18> Focus{
     Ctl::txtBatteryLife, Ctl::txtTransmissions, Ctl::txtCapacity, Ctl::txtTotalUse,
 };
 
+// The regular text takes the narrow cut, the only one in which every caption fits. The heavy
+// title face of the design has no free metric match: plain bold fits its box, and keeping to one
+// family spares loading another font at start.
+constexpr std::array<FontFace, 4> Faces{{
+    {"Liberation Sans Narrow", "Arial Narrow", 11, false},
+    {"Liberation Sans", "Arial", 11, true},
+    {"Liberation Sans", "Arial", 13, true},
+    {"Liberation Sans", "Arial", 19, true},
+}};
+
 constexpr std::array<Note, 4> Notes{{
     {Ctl::Label5, Ctl::Frame3},
     {Ctl::Label5, Ctl::optTurnoff},
@@ -80,6 +92,15 @@ constexpr bool TableInControlOrder()
     return true;
 }
 static_assert(TableInControlOrder(), "the layout table lists the controls in their stacking order");
+
+constexpr bool EntriesHoldTheirLimitsLength()
+{
+    for (const EntryLimits &e : Entries)
+        if (Table[Index(e.id)].maxLength != e.maxLength)
+            return false;
+    return true;
+}
+static_assert(EntriesHoldTheirLimitsLength(), "each entry holds as many characters as the limits table says");
 
 } // namespace
 
@@ -98,6 +119,11 @@ std::span<const ControlLayout> Controls()
 const ControlLayout &Of(Ctl id)
 {
     return Table[Index(id)];
+}
+
+const FontFace &FaceOf(FontStyle style)
+{
+    return Faces[static_cast<std::size_t>(style)];
 }
 
 std::span<const Ctl> FocusOrder()

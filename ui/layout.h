@@ -39,6 +39,15 @@ struct ControlLayout {
     const char *accessibleDescription;
 };
 
+// The face a FontStyle is drawn with: a family that metrically matches the design's font, with
+// a fallback of the same metrics, at a size in pixels.
+struct FontFace {
+    const char *family;
+    const char *fallback;
+    int pixelSize;
+    bool bold;
+};
+
 // A line of text on the window that explains a control, read out with it.
 struct Note {
     Ctl note;
@@ -59,6 +68,8 @@ int Pixels(int twips);
 // Every control, from the top of the stacking order down.
 std::span<const ControlLayout> Controls();
 const ControlLayout &Of(Ctl id);
+
+const FontFace &FaceOf(FontStyle style);
 
 // The focus order; the four result boxes at the end take the focus, but not from the Tab key.
 std::span<const Ctl> FocusOrder();

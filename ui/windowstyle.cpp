@@ -10,22 +10,16 @@ QFont Font(FontStyle style)
     // Sizes in pixels, so that the text scales with the window on a high-resolution screen.
     // The families are metric matches of the design's fonts, chosen so that every caption fits
     // its box; vertical-only hinting keeps their widths the same whatever the desktop's hinting.
+    const FontFace &face = Layout::FaceOf(style);
     QFont font;
     font.setStyleHint(QFont::SansSerif);
     font.setHintingPreference(QFont::PreferVerticalHinting);
     // Every text here is plain ASCII, which these fonts hold: searching the system's fonts for
     // fallbacks would only slow the start.
     font.setStyleStrategy(QFont::NoFontMerging);
-    // The regular text takes the narrow cut, the only one in which every caption fits. The
-    // heavy title face of the design has no free metric match: plain bold fits its box, and
-    // keeping to one family spares loading another font at start.
-    const bool regular = style == FontStyle::Regular;
-    if (regular)
-        font.setFamilies({QStringLiteral("Liberation Sans Narrow"), QStringLiteral("Arial Narrow")});
-    else
-        font.setFamilies({QStringLiteral("Liberation Sans"), QStringLiteral("Arial")});
-    font.setBold(!regular);
-    font.setPixelSize(style == FontStyle::Title ? 19 : style == FontStyle::Band ? 13 : 11);
+    font.setFamilies({QString::fromUtf8(face.family), QString::fromUtf8(face.fallback)});
+    font.setBold(face.bold);
+    font.setPixelSize(face.pixelSize);
     return font;
 }
 

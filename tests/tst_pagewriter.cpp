@@ -1,0 +1,112 @@
+#include "core/calcbattery.h"
+#include "core/entrylimits.h"
+#include "ui/layout.h"
+#include "web/pagewriter.h"
+
+#include <QtTest>
+
+#include <regex>
+#include <string>
+#include <vector>
+
+// The web page as the generator writes it from the layout table: every control once under its
+// name, the keyboard's order the window's, every control at its place, every text whole.
+class TestPageWriter : public QObject {
+    Q_OBJECT
+
+private slots:
+    void everyControlOnceUnderItsName();
+    void focusOrderIsTheWindows();
+    void everyControlAtItsPlace();
+    void textsWhole();
+    void fontsHoldEveryCharacterShown();
+};
+
+namespace {
+
+std::size_t Count(const std::string &text, const std::string &part)
+{
+    std::size_t n = 0;
+    for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1))
+        ++n;
+    return n;
+}
+
+} // namespace
+
+void TestPageWriter::everyControlOnceUnderItsName()
+{
+    const std::string html = PageWriter().Html();
+    for (const ControlLayout &c : Layout::Controls()) {
+        QCOMPARE(Count(html, "id=\"" + std::string(c.name) + "\""), std::size_t(1));
+        // Hidden controls start hidden, with the label around an option or the check box.
+        const bool choice = c.kind == Kind::Option || c.kind == Kind::CheckBox;
+        const std::regex tag("<[^>]*id=\"" + std::string(c.name) + (choice ? "-box" : "") + "\"[^>]*>");
+        std::smatch m;
+        QVERIFY2(std::regex_search(html, m, tag), c.name);
+        QCOMPARE(m.str().find(" hidden") != std::string::npos, (c.flags & Hidden) != 0);
+    }
+}
+
+void TestPageWriter::focusOrderIsTheWindows()
+{
+    // The controls that take the focus, in the order the page holds them, are the focus order;
+    // the result boxes come last and are no Tab stops.
+    const std::string html = PageWriter().Html();
+    const std::regex focusable("<(input|output)[^>]* id=\"([A-Za-z0-9]+)\"([^>]*)>");
+    std::vector<std::string> order;
+    for (auto it = std::sregex_iterator(html.begin(), html.end(), focusable); it != std::sregex_iterator(); ++it) {
+        order.push_back((*it)[2]);
+        const bool tabStop = it->str().find("tabindex=\"-1\"") == std::string::npos;
+        QCOMPARE(tabStop, !(Layout::Of(Layout::FocusOrder()[order.size() - 1]).flags & NotTabStop));
+    }
+    std::vector<std::string> expected;
+    for (const Ctl id : Layout::FocusOrder())
+        expected.push_back(Layout::Of(id).name);
+    QCOMPARE(order, expected);
+}
+
+void TestPageWriter::everyControlAtItsPlace()
+{
+    const std::string css = PageWriter().Css({"r", "b"});
+    const auto px = [](int twips) { return std::to_string((twips + 7) / 15) + "px"; };
+    for (const ControlLayout &c : Layout::Controls()) {
+        const bool choice = c.kind == Kind::Option || c.kind == Kind::CheckBox;
+        const std::string rule = "#" + std::string(c.name) + (choice ? "-box" : "") + "{left:" + px(c.left)
+            + ";top:" + px(c.top) + ";width:" + px(c.width) + ";height:" + px(c.height) + ";";
+        QVERIFY2(css.find(rule) != std::string::npos, rule.c_str());
+    }
+    // The window's size, at 15 twips to a pixel.
+    QVERIFY(css.find("width:" + px(Layout::ClientWidth) + ";height:" + px(Layout::ClientHeight)) != std::string::npos);
+}
+
+void TestPageWriter::textsWhole()
+{
+    const std::string html = PageWriter().Html();
+    for (const ControlLayout &c : Layout::Controls()) {
+        if (c.text)
+            QVERIFY2(html.find(c.text) != std::string::npos, c.text);
+        if (c.tooltip)
+            QVERIFY2(html.find("title=\"" + std::string(c.tooltip) + "\"") != std::string::npos, c.tooltip);
+    }
+    // The page runs its own two scripts and no other.
+    QCOMPARE(Count(html, "<script"), std::size_t(2));
+}
+
+void TestPageWriter::fontsHoldEveryCharacterShown()
+{
+    const std::string chars = PageWriter().Characters();
+    std::vector<std::string> shown{OverDayText, OverDayTitle, LimitTitle, "0123456789.,"};
+    for (const ControlLayout &c : Layout::Controls())
+        if (c.text)
+            shown.push_back(c.text);
+    for (const EntryLimits &e : Entries)
+        for (const char *separator : {".", ","})
+            shown.push_back(LimitMessage(e.low, e.high, separator));
+    for (const std::string &text : shown)
+        for (const char ch : text)
+            QVERIFY2(chars.find(ch) != std::string::npos, text.c_str());
+}
+
+QTEST_APPLESS_MAIN(TestPageWriter)
+#include "tst_pagewriter.moc"

@@ -1,0 +1,207 @@
+// The page's script: hands the page's events to the calculator's handlers and shows what they
+// do. It decides nothing itself; every rule runs in the WebAssembly core.
+'use strict';
+
+var zmrPage = (function () {
+  var els = [];
+  var index = new Map();
+  // A message is open: the core waits for its answer and takes no other event.
+  var busy = false;
+  // The core is moving the page's focus itself: the focus events that causes are its own.
+  var syncing = false;
+  var call = function () {};
+
+  function rgb(c) {
+    return 'rgb(' + (c >> 16 & 255) + ',' + (c >> 8 & 255) + ',' + (c & 255) + ')';
+  }
+  function ctlOf(el) {
+    var i = index.get(el);
+    return i === undefined ? -1 : i;
+  }
+  function isEntry(el) {
+    return el.tagName === 'INPUT' && el.type === 'text';
+  }
+  function isChoice(el) {
+    return el.tagName === 'INPUT' && (el.type === 'radio' || el.type === 'checkbox');
+  }
+  function isResult(el) {
+    return el.tagName === 'OUTPUT';
+  }
+
+  var page = {
+    text: function (i, s) { els[i].value = s; },
+    visible: function (i, v) {
+      var el = els[i];
+      el.hidden = !v;
+      if (el.labels) Array.prototype.forEach.call(el.labels, function (l) { l.hidden = !v; });
+    },
+    colors: function (i, back, fore) {
+      els[i].style.backgroundColor = rgb(back);
+      els[i].style.color = rgb(fore);
+    },
+    select: function (i, start, length) {
+      var el = els[i];
+      if (isEntry(el)) el.setSelectionRange(start, start + length);
+    },
+    focus: function (i) {
+      var el = els[i];
+      if (document.activeElement === el) return false;
+      syncing = true;
+      try { el.focus(); } finally { syncing = false; }
+      return true;
+    },
+    checked: function (i, v) { els[i].checked = v; },
+    ignored: function (line) {
+      var el = document.getElementById('ignored');
+      el.textContent = line;
+      el.hidden = !line;
+    },
+    link: function (fragment) {
+      history.replaceState(history.state, '', '#' + fragment);
+    },
+    // The WebAssembly binary from its base64 text.
+    decode: function (text) {
+      var raw = atob(text);
+      var bytes = new Uint8Array(raw.length);
+      for (var k = 0; k < raw.length; ++k) bytes[k] = raw.charCodeAt(k);
+      return bytes;
+    },
+    message: function (text, title) {
+      var dialog = document.getElementById('message');
+      document.getElementById('message-title').textContent = title;
+      document.getElementById('message-text').textContent = text;
+      busy = true;
+      return new Promise(function (resolve) {
+        dialog.addEventListener('close', function () {
+          busy = false;
+          resolve();
+        }, { once: true });
+        dialog.showModal();
+      });
+    }
+  };
+
+  function decimalSeparator() {
+    try {
+      var parts = new Intl.NumberFormat(navigator.languages).formatToParts(1.5);
+      for (var k = 0; k < parts.length; ++k) if (parts[k].type === 'decimal') return parts[k].value;
+    } catch (e) { /* no Intl: the full stop */ }
+    return '.';
+  }
+
+  function bind(M) {
+    // A call that may show a message, and so finish later. Texts go on the heap, not the
+    // stack: a link or a paste may be of any length.
+    call = function (name, types, args) {
+      var owned = [];
+      var values = args.map(function (a, k) {
+        if (types[k] !== 'string') return a;
+        var size = M.lengthBytesUTF8(a) + 1;
+        var p = M._malloc(size);
+        M.stringToUTF8(a, p, size);
+        owned.push(p);
+        return p;
+      });
+      var done = function () { owned.forEach(function (p) { M._free(p); }); };
+      var result = M.ccall(name, null, types.map(function () { return 'number'; }), values, { async: true });
+      return Promise.resolve(result).then(done, function (e) { done(); throw e; });
+    };
+    // A key for the key filter, which shows no message: its answer comes at once.
+    var key = function (i, code) {
+      return M._zmr_key(i, code);
+    };
+    var count = M._zmr_count();
+    for (var i = 0; i < count; ++i) {
+      var el = document.getElementById(M.UTF8ToString(M._zmr_name(i)));
+      els[i] = el;
+      if (el) index.set(el, i);
+    }
+
+    document.addEventListener('focusin', function (e) {
+      if (busy || syncing) return;
+      var i = ctlOf(e.target);
+      if (i >= 0) call('zmr_focus', ['number'], [i]);
+    });
+    // A press on a control that has not got the focus gives it the focus without placing a caret,
+    // so that the selection the handlers make stands; a press elsewhere moves no focus.
+    document.addEventListener('mousedown', function (e) {
+      if (busy || e.button !== 0) return;
+      var el = e.target.closest ? e.target.closest('input, output, label, button, dialog') : null;
+      if (!el) { e.preventDefault(); return; }
+      if ((isEntry(el) || isResult(el)) && document.activeElement !== el) {
+        e.preventDefault();
+        el.focus();
+      }
+    });
+    document.addEventListener('click', function (e) {
+      var el = e.target;
+      if (isChoice(el) && ctlOf(el) >= 0 && !M._zmr_click_counts(ctlOf(el))) e.preventDefault();
+    });
+    document.addEventListener('change', function (e) {
+      var i = ctlOf(e.target);
+      if (!busy && i >= 0 && isChoice(e.target)) call('zmr_press', ['number'], [i]);
+    });
+    document.addEventListener('beforeinput', function (e) {
+      var el = e.target;
+      if (!isEntry(el)) return;
+      // Text dropped into an entry would arrive before its focus: the window takes no drops either.
+      if (busy || e.inputType === 'insertFromDrop') { e.preventDefault(); return; }
+      if (e.inputType !== 'insertText' || e.data === null) return;
+      for (var k = 0; k < e.data.length; ++k) {
+        if (key(ctlOf(el), e.data.charCodeAt(k)) !== e.data.charCodeAt(k)) { e.preventDefault(); return; }
+      }
+    });
+    document.addEventListener('input', function (e) {
+      var el = e.target;
+      if (!isEntry(el) || ctlOf(el) < 0) return;
+      call('zmr_edit', ['number', 'string', 'number'], [ctlOf(el), el.value, el.selectionStart || 0]);
+    });
+    document.addEventListener('keydown', function (e) {
+      var el = e.target;
+      if (busy || ctlOf(el) < 0 || e.altKey || e.ctrlKey || e.metaKey) return;
+      if (isEntry(el) && e.key === 'Enter') {
+        e.preventDefault();
+        call('zmr_key', ['number', 'number'], [ctlOf(el), 13]);
+      } else if (isEntry(el) && e.key === 'Backspace') {
+        if (key(ctlOf(el), 8) === 0) e.preventDefault();
+      } else if (isResult(el) && (e.key === 'ArrowUp' || e.key === 'ArrowDown') && !e.shiftKey) {
+        e.preventDefault();
+        call('zmr_result_step', ['number', 'number'], [ctlOf(el), e.key === 'ArrowDown' ? 1 : 0]);
+      }
+    });
+    // The message's one button; Escape closes the dialog by itself.
+    document.getElementById('message-ok').addEventListener('click', function () {
+      document.getElementById('message').close();
+    });
+
+    // A new link typed into the address bar starts the page there.
+    window.addEventListener('hashchange', function () { location.reload(); });
+    return call('zmr_start', ['string', 'string'], [decimalSeparator(), location.hash]);
+  }
+
+  page.ready = new Promise(function (resolve, reject) {
+    window.zmrModule = {
+      onRuntimeInitialized: function () {
+        try { bind(this).then(function () { resolve(true); }, reject); } catch (e) { reject(e); }
+      }
+    };
+  });
+  return page;
+})();
+
+window.zmrReady = zmrPage.ready;
+
+// Served over http(s), the page can be installed and opened again without a network: its
+// manifest and its service worker, which keeps its files. From a folder on disk there is
+// nothing to install, and browsers refuse both there.
+if (/^https?:$/.test(location.protocol)) {
+  (function () {
+    var link = document.createElement('link');
+    link.rel = 'manifest';
+    link.href = 'manifest.webmanifest';
+    document.head.appendChild(link);
+    if ('serviceWorker' in navigator) {
+      navigator.serviceWorker.register('sw.js').catch(function () { /* the page works without it */ });
+    }
+  })();
+}

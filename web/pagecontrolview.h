@@ -1,0 +1,51 @@
+#pragma once
+
+#include "core/useractions.h"
+#include "ui/layoutcontrolview.h"
+
+#include <string>
+#include <string_view>
+
+// The controls of the web page, as the layout builds them: every operation the logic performs
+// is kept as in memory, which keeps the event rules, and then shown on the page's element of the
+// same name. The page's events come in through the User... operations.
+class PageControlView final : public LayoutControlView, public UserActions {
+public:
+    explicit PageControlView(std::string separator);
+
+    void SetText(Ctl id, std::string_view text) override;
+    void SetVisible(Ctl id, bool visible) override;
+    void SetBackColor(Ctl id, Rgb color) override;
+    void SetForeColor(Ctl id, Rgb color) override;
+    void SetSelection(Ctl id, int start, int length) override;
+    void SetFocus(Ctl id) override;
+    void Uncheck(Ctl id) override;
+    void ShowMessage(std::string_view text, std::string_view title) override;
+
+    // The page's focus came to the control: the focus moves as the logic's would.
+    void UserFocus(Ctl id);
+    // A key typed into an entry; returns the code to let through, 0 to discard it.
+    int UserKey(Ctl id, int code);
+    // The entry's text after an edit, with the caret's place.
+    void UserEdit(Ctl id, std::string_view text, int caret);
+    // An option became selected, or the check box changed.
+    void UserPress(Ctl id);
+    // Up or Down in a result box: the next result round the four, in their focus order.
+    void UserResultStep(Ctl id, bool down);
+    // The user's actions for inputs from outside the page (its link), as clicks and typing.
+    void Press(Ctl id) override;
+    void Type(Ctl entry, std::string_view text) override;
+    // The line that names what was not taken from the link; empty hides it.
+    void ShowIgnored(std::string_view line);
+    // Puts the inputs the page shows into its address.
+    void ShowLink(std::string_view fragment);
+
+    // Whether a click on the control counts: a check on leaving may have kept the focus elsewhere.
+    bool ClickCounts(Ctl id) const;
+
+private:
+    // Puts the page's focus where the handlers have left it.
+    void SyncFocus();
+    // Shows the check marks of the options and the check box as the handlers have left them.
+    void SyncChecks();
+};
