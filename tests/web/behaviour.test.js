@@ -13,24 +13,24 @@ const cases = readCases().filter((c) => !c.faces || c.faces.includes('page'));
 for (const kind of Kinds) {
   describe(kind, () => {
     let started;
-    let calculator;
-    before(async () => {
-      started = await launch(kind);
-      calculator = await Calculator.open(started.browser);
-    });
+    before(async () => { started = await launch(kind); });
     after(async () => { await started?.close(); });
 
     for (const c of cases) {
       test(c.name, async () => {
-        await calculator.page.goto('about:blank');
-        await calculator.goto(fileUrl());
-        calculator.answer = c.answer || 'click';
-        await calculator.run(c.actions);
-        const seen = await calculator.observe();
-        assert.equal(seen.colourProblem, '');
-        for (const [field, expected] of Object.entries(c.expected))
-          assert.deepEqual(seen[field], expected, `${field}`);
-        assert.deepEqual(calculator.consoleErrors, []);
+        // A tab of its own: a case that ends outside the page leaves nothing behind.
+        const calculator = await Calculator.open(started.browser, fileUrl());
+        try {
+          calculator.answer = c.answer || 'click';
+          await calculator.run(c.actions);
+          const seen = await calculator.observe();
+          assert.equal(seen.colourProblem, '');
+          for (const [field, expected] of Object.entries(c.expected))
+            assert.deepEqual(seen[field], expected, `${field}`);
+          assert.deepEqual(calculator.consoleErrors, []);
+        } finally {
+          await calculator.page.close();
+        }
       });
     }
   });

@@ -183,8 +183,9 @@ async function settle(page) {
 }
 
 // Notes when the page's document is made (window.zmrDocumentAt, before any of its scripts run),
-// when the page says its start results are written (window.zmrReadyAt) and the first frame after
-// that (window.zmrShownAt), in ms since the navigation started.
+// when the page says its start results are written (window.zmrReadyAt: zmrReady becomes true, or
+// the promise it holds gives true) and the first frame after that (window.zmrShownAt), in ms
+// since the navigation started.
 function noteReadyTime() {
   window.zmrDocumentAt = performance.now();
   let ready;
@@ -193,10 +194,16 @@ function noteReadyTime() {
     get: () => ready,
     set: (value) => {
       ready = value;
-      if (value === true && window.zmrReadyAt === undefined) {
-        window.zmrReadyAt = performance.now();
-        requestAnimationFrame(() => { window.zmrShownAt = performance.now(); });
-      }
+      const mark = (done) => {
+        if (done === true && window.zmrReadyAt === undefined) {
+          window.zmrReadyAt = performance.now();
+          requestAnimationFrame(() => { window.zmrShownAt = performance.now(); });
+        }
+      };
+      if (value && typeof value.then === 'function')
+        value.then(mark, () => {});
+      else
+        mark(value);
     },
   });
 }
@@ -234,7 +241,14 @@ class Calculator {
     await this.hooked;
     this.messages = [];
     await this.page.goto(address, { waitUntil: 'load' });
-    await this.page.waitForFunction(() => window.zmrReady === true, { timeout: 20000, polling: 20 });
+    // zmrReady is true, or a promise of true, once the start results are written.
+    await this.page.waitForFunction(() => window.zmrReady !== undefined, { timeout: 20000, polling: 20 });
+    const ready = await this.page.evaluate(() => Promise.race([
+      Promise.resolve(window.zmrReady),
+      new Promise((resolve) => setTimeout(() => resolve('not ready after 20 s'), 20000)),
+    ]));
+    if (ready !== true)
+      throw new Error(`the page is not ready: ${JSON.stringify(ready)}`);
     await settle(this.page);
   }
 
