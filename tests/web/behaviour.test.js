@@ -6,9 +6,23 @@
 const assert = require('node:assert/strict');
 const { after, before, describe, test } = require('node:test');
 const { Kinds, launch } = require('./support/browsers');
-const { Calculator, fileUrl, readCases } = require('./support/calculator');
+const { Calculator, Entries, fileUrl, readCases } = require('./support/calculator');
 
 const cases = readCases().filter((c) => !c.faces || c.faces.includes('page'));
+
+// Leaving the page and coming back by a click follows the window's one leaving rule: the cases
+// whose last action is a click out of an entry end the same with the user away just before it,
+// in another tab or (from the last entry) in the browser's own controls after Tab.
+const comingBack = [];
+for (const c of cases) {
+  const last = c.actions[c.actions.length - 1];
+  const entry = c.actions.length >= 2 && Entries.includes(c.actions[0].click) && c.actions[0].click;
+  if (!last || !last.click || !entry || c.actions.slice(1, -1).some((a) => !a.type))
+    continue;
+  comingBack.push({ ...c, name: `${c.name}, back from another tab`, actions: [...c.actions.slice(0, -1), { away: 'tab' }, last] });
+  if (entry === 'txtAvgRXTime')
+    comingBack.push({ ...c, name: `${c.name}, back from Tab out of the page`, actions: [...c.actions.slice(0, -1), { key: 'Tab' }, last] });
+}
 
 for (const kind of Kinds) {
   describe(kind, () => {
@@ -16,7 +30,7 @@ for (const kind of Kinds) {
     before(async () => { started = await launch(kind); });
     after(async () => { await started?.close(); });
 
-    for (const c of cases) {
+    for (const c of [...cases, ...comingBack]) {
       test(c.name, async () => {
         // A tab of its own: a case that ends outside the page leaves nothing behind.
         const calculator = await Calculator.open(started.browser, fileUrl());

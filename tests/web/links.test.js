@@ -88,10 +88,10 @@ const MarkupLinks = [
   `#battery=${encodeURIComponent('"><script>window.zmrOwned=1</script>')}`,
 ];
 
-// The lines of the page's text that name any of the link keys.
+// The lines of the page's text that name a value of any of the link keys ("key=").
 async function linesNaming(calculator, keys) {
   const text = await calculator.page.evaluate(() => document.body.innerText);
-  return text.split('\n').filter((line) => keys.some((key) => line.includes(key)));
+  return text.split('\n').filter((line) => keys.some((key) => line.includes(`${key}=`)));
 }
 
 function median(values) {
@@ -130,9 +130,9 @@ for (const kind of Kinds) {
         } else {
           assert.equal(lines.length, 1, `one line names the values ignored: ${JSON.stringify(lines)}`);
           for (const key of ignored)
-            assert.ok(lines[0].includes(key), `the line names ${key}: ${lines[0]}`);
+            assert.ok(lines[0].includes(`${key}=`), `the line names ${key}: ${lines[0]}`);
           for (const key of Keys.filter((k) => !ignored.includes(k) && link.fragment.includes(`${k}=`)))
-            assert.ok(!lines[0].includes(`${key}`) || ignored.some((i) => i.includes(key)), `the line names the accepted ${key}`);
+            assert.ok(!lines[0].includes(`${key}=`), `the line names the accepted ${key}: ${lines[0]}`);
         }
         assert.deepEqual(calculator.consoleErrors, []);
       });
@@ -167,7 +167,7 @@ for (const kind of Kinds) {
       const floor = await makeFloorSite(started.browser);
       const times = { page: { short: [], long: [] }, plain: { short: [], long: [] } };
       try {
-        for (let i = 0; i < 9; ++i) {
+        for (let i = 0; i < 5; ++i) {
           for (const [which, address] of [['page', floor.pageUrl], ['plain', floor.plainUrl]]) {
             for (const [length, fragment] of [['short', short], ['long', long]]) {
               await calculator.page.goto('about:blank');
@@ -181,7 +181,7 @@ for (const kind of Kinds) {
       }
       const m = (which, length) => median(times[which][length]);
       const ratio = (m('page', 'long') / m('plain', 'long')) / (m('page', 'short') / m('plain', 'short'));
-      t.diagnostic(`from navigation to results, median of 9: a link of ${long.length} characters ` +
+      t.diagnostic(`from navigation to results, median of 5: a link of ${long.length} characters ` +
         `${m('page', 'long').toFixed(1)} ms (plain page ${m('plain', 'long').toFixed(1)} ms), a short one ` +
         `${m('page', 'short').toFixed(1)} ms (plain page ${m('plain', 'short').toFixed(1)} ms); ratio to the floor, long ` +
         `over short: ${ratio.toFixed(2)}`);

@@ -115,7 +115,7 @@ function brokenRule(seen, messages) {
   if (boxes.some((text) => /\p{L}/u.test(text)))
     return `number form: ${JSON.stringify(boxes)}`;
   for (const id of Entries)
-    if (seen.focus !== id && !wholeWithin(seen.entries[id], Limits[id]))
+    if (seen.held !== id && !wholeWithin(seen.entries[id], Limits[id]))
       return `entry left: ${id} holds "${seen.entries[id]}" without the focus`;
   if (seen.colourProblem)
     return `entry colours: ${seen.colourProblem}`;
@@ -132,10 +132,10 @@ function brokenRule(seen, messages) {
   if (shown('ckbBatterySaver') !== on('optIntercom') || (!on('optIntercom') && on('ckbBatterySaver')))
     return `Battery Saver shown ${shown('ckbBatterySaver')}, checked ${on('ckbBatterySaver')}, Intercom ${on('optIntercom')}`;
   if (HaveProgram) {
-    const inEntry = Entries.includes(seen.focus);
-    if (inEntry && !wholeWithin(seen.entries[seen.focus], Limits[seen.focus]))
+    const inEntry = seen.held !== null;
+    if (inEntry && !wholeWithin(seen.entries[seen.held], Limits[seen.held]))
       return '';
-    if (inEntry && seen.focus === 'txtCustom' && !on('optCustom'))
+    if (inEntry && seen.held === 'txtCustom' && !on('optCustom'))
       return '';
     const expected = resultsOf(seen);
     if (expected === null)

@@ -131,18 +131,21 @@ function observeInPage(names) {
   const entries = {};
   for (const id of names.Entries)
     entries[id] = textOf(id);
+  const black = (id) => colours(id).join() === 'rgb(0, 0, 0),rgb(255, 255, 255)';
+  const white = (id) => colours(id).join() === 'rgb(255, 255, 255),rgb(0, 0, 0)';
+  const highlighted = names.Entries.filter(black);
+  // The entry the user is in. While the browser's own controls or another tab have the keyboard
+  // (no element of the page has it), the page keeps the entry it was left in, as the window keeps
+  // its focus while inactive.
+  let held = names.Entries.includes(focus) ? focus : null;
+  const away = !focused || focused === document.body;
+  if (!held && away && highlighted.length === 1)
+    held = highlighted[0];
   const problems = [];
-  const highlighted = [];
   for (const id of names.Entries) {
-    const [back, fore] = colours(id);
-    const isFocused = focused === el(id);
-    const black = back === 'rgb(0, 0, 0)' && fore === 'rgb(255, 255, 255)';
-    const white = back === 'rgb(255, 255, 255)' && fore === 'rgb(0, 0, 0)';
-    if (black)
-      highlighted.push(id);
-    if (isFocused && !black)
+    if (id === held && !black(id))
       problems.push(`${id} has the focus but is not highlighted`);
-    if (!isFocused && !white)
+    if (id !== held && !white(id))
       problems.push(`${id} has no focus but is not at rest`);
   }
   const selected = focused && names.Entries.includes(focused.id)
@@ -155,6 +158,7 @@ function observeInPage(names) {
     highlighted,
     checked: names.Choices.filter((id) => el(id) && (el(id).checked === true || el(id).getAttribute('aria-checked') === 'true')),
     shown: names.Optional.filter(shown),
+    held,
     colourProblem: problems.join('; '),
   };
 }
@@ -263,6 +267,13 @@ class Calculator {
       }
     } else if ('key' in action) {
       await pressKey(page, action.key);
+    } else if ('away' in action) {
+      // Another tab takes the page's place for a moment.
+      const other = await page.browser().newPage();
+      await other.bringToFront();
+      await settle(other);
+      await other.close();
+      await page.bringToFront();
     } else if ('paste' in action || 'clipboard' in action) {
       const text = action.paste ?? action.clipboard;
       const ok = await page.evaluate((t) => navigator.clipboard.writeText(t).then(() => true, (e) => String(e)), text);
