@@ -1,6 +1,9 @@
 #include "core/exactdecimal.h"
 
 #include <algorithm>
+#include <array>
+#include <bit>
+#include <cfloat>
 #include <cmath>
 #include <cstdint>
 #include <vector>
@@ -153,6 +156,133 @@ std::uint64_t DivideSmallQuotient(BigNumber &dividend, const BigNumber &divisor)
     return quotient;
 }
 
+// The fast paths below work in 128-bit integers, which GCC and Clang have on every target this
+// builds for (WebAssembly included); anything they cannot hold takes the exact long way.
+#ifdef __SIZEOF_INT128__
+__extension__ using Wide = unsigned __int128;
+
+constexpr int WideBits = 128;
+
+int BitLength(Wide x)
+{
+    const auto high = static_cast<std::uint64_t>(x >> 64);
+    return high != 0 ? 64 + std::bit_width(high) : std::bit_width(static_cast<std::uint64_t>(x));
+}
+
+constexpr std::array<Wide, 39> PowersOfTen = [] {
+    std::array<Wide, 39> powers{};
+    powers[0] = 1;
+    for (std::size_t i = 1; i < powers.size(); ++i)
+        powers[i] = powers[i - 1] * 10;
+    return powers;
+}(); // 10^38 < 2^127
+
+// floor(mantissa * 2^binaryExponent * 10^scale) and how the rest compares with one half, when
+// 128 bits hold every step.
+bool ScaledExactly(std::uint64_t mantissa, int binaryExponent, int scale, std::uint64_t &quotient, int &half)
+{
+    if (scale > 22 || -scale >= static_cast<int>(PowersOfTen.size()))
+        return false;
+    Wide numerator = mantissa;
+    if (scale >= 0) {
+        numerator *= PowersOfTen[static_cast<std::size_t>(scale)]; // below 2^53 * 10^22 < 2^127
+        if (binaryExponent < 0) {
+            // A division by a power of two: the rest is the bits shifted out.
+            const int shift = -binaryExponent;
+            if (shift >= WideBits)
+                return false;
+            const Wide whole = numerator >> shift;
+            if (whole >> 64 != 0)
+                return false;
+            const Wide rest = numerator - (whole << shift);
+            const Wide halfway = Wide(1) << (shift - 1);
+            quotient = static_cast<std::uint64_t>(whole);
+            half = rest < halfway ? -1 : rest == halfway ? 0 : 1;
+            return true;
+        }
+    }
+    Wide denominator = scale < 0 ? PowersOfTen[static_cast<std::size_t>(-scale)] : 1;
+    if (binaryExponent >= 0) {
+        if (BitLength(numerator) + binaryExponent >= WideBits)
+            return false;
+        numerator <<= binaryExponent;
+    } else {
+        // Twice the rest must fit too.
+        if (BitLength(denominator) - binaryExponent >= WideBits)
+            return false;
+        denominator <<= -binaryExponent;
+    }
+    const Wide whole = numerator / denominator;
+    if (whole >> 64 != 0)
+        return false;
+    const Wide rest = numerator - whole * denominator;
+    quotient = static_cast<std::uint64_t>(whole);
+    half = rest * 2 < denominator ? -1 : rest * 2 == denominator ? 0 : 1;
+    return true;
+}
+
+// ScientificDigits for up to 18 digits, where 128 bits give them exactly; false otherwise.
+bool FastScientificDigits(std::uint64_t mantissa, int binaryExponent, double magnitude, int digits,
+                          std::string &out, int &exponent)
+{
+    if (digits > 18)
+        return false;
+    std::uint64_t lowest = 1;
+    for (int i = 1; i < digits; ++i)
+        lowest *= 10;
+    const std::uint64_t highest = lowest * 10;
+    // log10 may miss by one next to a power of ten; the quotient's size says which way.
+    exponent = static_cast<int>(std::floor(std::log10(magnitude)));
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        std::uint64_t kept = 0;
+        int half = 0;
+        if (!ScaledExactly(mantissa, binaryExponent, digits - 1 - exponent, kept, half))
+            return false;
+        if (kept >= highest) {
+            ++exponent;
+            continue;
+        }
+        if (kept < lowest) {
+            --exponent;
+            continue;
+        }
+        if (half > 0 || (half == 0 && kept % 2 == 1))
+            ++kept;
+        if (kept == highest) {
+            kept = lowest;
+            ++exponent;
+        }
+        out = std::to_string(kept);
+        return true;
+    }
+    return false;
+}
+#endif
+
+// NearestDouble for up to 15 digits and powers of ten up to 22: both are doubles exactly, and one
+// multiplication or division of doubles is correctly rounded. That needs arithmetic in double
+// precision itself, not wider.
+bool FastNearestDouble(std::string_view digits, long long exponent, double &value)
+{
+#if FLT_EVAL_METHOD == 0
+    static constexpr double Powers[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
+                                        1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+    if (digits.size() > 15 || exponent > 22 || exponent < -22)
+        return false;
+    std::uint64_t whole = 0;
+    for (char c : digits)
+        whole = whole * 10 + static_cast<std::uint64_t>(c - '0');
+    const double x = static_cast<double>(whole);
+    value = exponent >= 0 ? x * Powers[exponent] : x / Powers[-exponent];
+    return true;
+#else
+    (void)digits;
+    (void)exponent;
+    (void)value;
+    return false;
+#endif
+}
+
 constexpr int MantissaBits = 53;
 constexpr int LowestExponent = -1074; // of the last bit of the smallest subnormal
 constexpr int HighestExponent = 971;  // of the last bit of the largest double
@@ -172,6 +302,11 @@ std::string ScientificDigits(double value, int digits, int &exponent)
         mantissa >>= 1;
         ++binaryExponent;
     }
+#ifdef __SIZEOF_INT128__
+    std::string fast;
+    if (FastScientificDigits(mantissa, binaryExponent, std::fabs(value), digits, fast, exponent))
+        return fast;
+#endif
 
     // value = whole * 10^decimalExponent exactly.
     BigNumber whole(mantissa);
@@ -231,6 +366,9 @@ bool NearestDouble(std::string_view digits, long long exponent, double &value)
             --exponent;
         }
     }
+
+    if (FastNearestDouble(kept, exponent, value))
+        return true;
 
     // The number lies in [10^(size - 1 + exponent), 10^(size + exponent)): the largest double is
     // below 10^309, and half the smallest one above 10^-324.

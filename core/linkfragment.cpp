@@ -127,6 +127,29 @@ std::size_t KeySlot(std::string_view key)
     return KeyCount;
 }
 
+// Enters the usage entries' texts in the window's order from the start values, as typing them
+// would. For each text that would make the day's operation longer than a day, refused(i) gives
+// the entry another text to try instead, or none.
+template <typename Refused>
+void KeepWithinADay(std::array<std::optional<std::string>, EntryOptions.size()> &entries, Refused refused)
+{
+    CalcState state;
+    state.SetStartValues();
+    TextControlView scratch(".");
+    EntryHandlers handlers(state, scratch);
+    for (std::size_t i = 0; i < UsageOptions.size(); ++i) {
+        while (entries[i]) {
+            const CalcState before = state;
+            scratch.SetText(UsageOptions[i].entry, *entries[i]);
+            handlers.TextChanged(UsageOptions[i].entry);
+            if (state.CalcError == 0)
+                break;
+            state = before;
+            entries[i] = refused(i);
+        }
+    }
+}
+
 class Reader {
 public:
     explicit Reader(LinkInputs &inputs) : in_(inputs) {}
@@ -147,30 +170,18 @@ public:
     }
 
     // The checks that need every pair: Battery Saver goes with Intercom only, and no usage value
-    // may make the day's operation longer than a day, taken in the window's order as typing them
-    // would (the value that would bring the over-a-day message keeps its start value).
+    // may make the day's operation longer than a day (the value that would bring the over-a-day
+    // message keeps its start value).
     void Finish()
     {
         if (in_.batterySaver && in_.operation != Ctl::optIntercom) {
             in_.batterySaver = false;
             Ignore(pairs_[SaverSlot]);
         }
-        CalcState state;
-        state.SetStartValues();
-        TextControlView scratch(".");
-        EntryHandlers handlers(state, scratch);
-        for (std::size_t i = 0; i < UsageOptions.size(); ++i) {
-            if (!in_.entries[i])
-                continue;
-            const CalcState before = state;
-            scratch.SetText(UsageOptions[i].entry, *in_.entries[i]);
-            handlers.TextChanged(UsageOptions[i].entry);
-            if (state.CalcError != 0) {
-                state = before;
-                in_.entries[i].reset();
-                Ignore(pairs_[ChoiceKeys.size() + i]);
-            }
-        }
+        KeepWithinADay(in_.entries, [this](std::size_t i) {
+            Ignore(pairs_[ChoiceKeys.size() + i]);
+            return std::optional<std::string>();
+        });
     }
 
 private:
@@ -283,6 +294,13 @@ LinkInputs ShownInputs(const ControlView &view, const LinkInputs &accepted)
         if (std::optional<std::string> taken = AcceptedText(EntryOptions[i].entry, text.substr(std::min(first, text.size()))))
             shown.entries[i] = std::move(taken);
     }
+    // A value typed over the over-a-day message stays in its entry until the user leaves it.
+    std::array<bool, EntryOptions.size()> triedAccepted{};
+    KeepWithinADay(shown.entries, [&](std::size_t i) {
+        const bool first = !triedAccepted[i];
+        triedAccepted[i] = true;
+        return first && accepted.entries[i] != shown.entries[i] ? accepted.entries[i] : std::nullopt;
+    });
     return shown;
 }
 

@@ -39,12 +39,13 @@ struct LinkInputs {
 // start value. Takes time in proportion to the fragment's length.
 LinkInputs ReadLinkFragment(std::string_view fragment);
 
-// The fragment (without "#") for inputs: every key, in the order above.
+// The fragment (without "#") for inputs: the four choices, then each entry that has a text, in
+// the order above.
 std::string WriteLinkFragment(const LinkInputs &inputs);
 
-// The inputs a face shows, for its link: the selected options, and each entry's text where an
-// entry would take it from a link; an entry that would not (it is being typed, or left empty)
-// keeps its value from accepted.
+// The inputs a face shows, for its link: the selected options, and each entry's text where a
+// link's value would be taken (a restored value's leading space aside); an entry whose text would
+// not (out of its limits, empty, or over a day while the user types) keeps its value from accepted.
 LinkInputs ShownInputs(const ControlView &view, const LinkInputs &accepted);
 
 // One line naming the ignored pairs, or "" when none were ignored.

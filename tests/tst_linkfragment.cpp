@@ -15,8 +15,8 @@ QString Q(const std::string &text)
     return QString::fromStdString(text);
 }
 
-// The window's controls and handlers as it starts, acted on by its user: clicks, and typing into
-// an entry clicked first, whose highlight selects the text the typing replaces.
+// The window's controls and handlers as it starts, acted on by its user: clicks, and typing over
+// the whole text of an entry clicked first.
 class StartedWindow final : public UserActions {
 public:
     StartedWindow() : handlers_(state_, view_)
@@ -30,6 +30,8 @@ public:
     void Type(Ctl entry, std::string_view text) override
     {
         view_.UserClick(entry);
+        // An entry that had the focus already keeps its caret: the user selects its text.
+        view_.SetSelection(entry, 0, static_cast<int>(view_.Text(entry).size()));
         for (char c : text)
             view_.UserType(static_cast<unsigned char>(c));
     }
@@ -59,6 +61,7 @@ private slots:
     void applyGivesTheCommandLinesResults_data();
     void applyGivesTheCommandLinesResults();
     void shownInputsKeepTheAcceptedWhileTyping();
+    void shownInputsKeepTheAcceptedOverADay();
 };
 
 void TestLinkFragment::read_data()
@@ -184,6 +187,26 @@ void TestLinkFragment::shownInputsKeepTheAcceptedWhileTyping()
     QCOMPARE(Q(WriteLinkFragment(shown)),
              QStringLiteral("radio=130&battery=2000&operation=auto-off&battery-saver=no&uses-per-day=50&"
                             "response-time=3&transmissions-per-use=2&transmission-length=7&message-length=2"));
+}
+
+void TestLinkFragment::shownInputsKeepTheAcceptedOverADay()
+{
+    StartedWindow window;
+    FakeControlView &view = window.View();
+    const LinkInputs accepted =
+        ReadLinkFragment("uses-per-day=100&response-time=255&transmissions-per-use=6&transmission-length=25");
+    ApplyLinkInputs(accepted, view, window);
+
+    // 255 typed over the transmission length: the over-a-day message, and the box keeps 255.
+    window.Type(Ctl::txtAvgTXTime, "255");
+    QCOMPARE(view.Messages().size(), std::size_t(1));
+    QCOMPARE(Q(view.Text(Ctl::txtAvgTXTime)), QStringLiteral("255"));
+
+    const LinkInputs shown = ShownInputs(view, accepted);
+    QCOMPARE(Q(WriteLinkFragment(shown)),
+             QStringLiteral("radio=130&battery=alkaline&operation=auto-off&battery-saver=no&uses-per-day=100&"
+                            "response-time=255&transmissions-per-use=6&transmission-length=25&message-length=2"));
+    QCOMPARE(ReadLinkFragment(WriteLinkFragment(shown)).ignoredCount, std::size_t(0));
 }
 
 QTEST_APPLESS_MAIN(TestLinkFragment)

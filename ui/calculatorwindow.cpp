@@ -51,15 +51,8 @@ CalculatorWindow::CalculatorWindow(QWidget *parent)
     new WindowActivation(this);
     new WindowStateGuard(this, WindowStateGuard::Minimized::Kept);
 
-    std::vector<FocusChain::Link> links;
-    std::vector<QWidget *> results;
-    for (const Ctl id : Layout::FocusOrder()) {
-        links.push_back({Control(id), !(Layout::Of(id).flags & NotTabStop)});
-        if (Layout::Of(id).flags & ReadOnly)
-            results.push_back(Control(id));
-    }
-    focusChain_ = std::make_unique<FocusChain>(std::move(links));
-    new ResultNavigation(this, std::move(results));
+    focusChain_ = std::make_unique<FocusChain>(controls_);
+    new ResultNavigation(this, controls_);
     new FocusAnnouncer(this);
 
     Control(Layout::FocusOrder().front())->setFocus(Qt::OtherFocusReason);

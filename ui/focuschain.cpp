@@ -1,45 +1,32 @@
 #include "ui/focuschain.h"
 
+#include "ui/layout.h"
+
+#include <QAbstractButton>
 #include <QApplication>
-#include <QRadioButton>
 
 #include <algorithm>
 
-namespace {
-
-// An unchecked option button whose group has a checked one is reached with the arrow keys.
-bool IsPassedOver(const QWidget *widget)
+FocusChain::FocusChain(const std::array<QWidget *, CtlCount> &controls)
+    : controls_(controls)
 {
-    auto *option = qobject_cast<const QRadioButton *>(widget);
-    if (!option || option->isChecked())
-        return false;
-    const auto siblings = option->parentWidget()->findChildren<QRadioButton *>(Qt::FindDirectChildrenOnly);
-    return std::any_of(siblings.begin(), siblings.end(), [](const QRadioButton *b) { return b->isChecked(); });
-}
-
-} // namespace
-
-FocusChain::FocusChain(std::vector<Link> links)
-    : links_(std::move(links))
-{
-}
-
-bool FocusChain::Accepts(const Link &link) const
-{
-    return link.tabStop && link.widget->isVisible() && link.widget->isEnabled() && !IsPassedOver(link.widget);
 }
 
 QWidget *FocusChain::Next(const QWidget *from, bool forward) const
 {
-    const int count = static_cast<int>(links_.size());
-    const auto at = std::find_if(links_.begin(), links_.end(), [from](const Link &l) { return l.widget == from; });
-    int index = at == links_.end() ? (forward ? -1 : count) : static_cast<int>(at - links_.begin());
-    for (int step = 0; step < count; ++step) {
-        index = (index + (forward ? 1 : -1) + count) % count;
-        if (Accepts(links_[static_cast<std::size_t>(index)]))
-            return links_[static_cast<std::size_t>(index)].widget;
-    }
-    return nullptr;
+    const auto at = std::find(controls_.begin(), controls_.end(), from);
+    const std::optional<Ctl> id =
+        at == controls_.end() ? std::nullopt : std::optional<Ctl>(static_cast<Ctl>(at - controls_.begin()));
+    const auto shows = [this](Ctl c) {
+        const QWidget *w = controls_[Index(c)];
+        return w->isVisible() && w->isEnabled();
+    };
+    const auto checked = [this](Ctl c) {
+        const auto *button = qobject_cast<const QAbstractButton *>(controls_[Index(c)]);
+        return button && button->isChecked();
+    };
+    const std::optional<Ctl> next = Layout::TabStep(id, forward, shows, checked);
+    return next ? controls_[Index(*next)] : nullptr;
 }
 
 bool FocusChain::Move(bool forward)

@@ -2,7 +2,9 @@
 
 #include "core/entrylimits.h"
 
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace {
 
@@ -129,6 +131,49 @@ const FontFace &FaceOf(FontStyle style)
 std::span<const Ctl> FocusOrder()
 {
     return Focus;
+}
+
+std::optional<Ctl> TabStep(std::optional<Ctl> from, bool forward, const std::function<bool(Ctl)> &shows,
+                           const std::function<bool(Ctl)> &checked)
+{
+    // An unchecked option whose frame has a checked one is reached with the arrow keys.
+    const auto passedOver = [&](const ControlLayout &c) {
+        if (c.kind != Kind::Option || checked(c.id))
+            return false;
+        return std::any_of(Table.begin(), Table.end(), [&](const ControlLayout &o) {
+            return o.kind == Kind::Option && o.container == c.container && checked(o.id);
+        });
+    };
+    const int count = static_cast<int>(Focus.size());
+    const auto at = from ? std::find(Focus.begin(), Focus.end(), *from) : Focus.end();
+    int index = at == Focus.end() ? (forward ? -1 : count) : static_cast<int>(at - Focus.begin());
+    for (int step = 0; step < count; ++step) {
+        index = (index + (forward ? 1 : -1) + count) % count;
+        const ControlLayout &c = Of(Focus[static_cast<std::size_t>(index)]);
+        if (!(c.flags & NotTabStop) && shows(c.id) && !passedOver(c))
+            return c.id;
+    }
+    return std::nullopt;
+}
+
+std::optional<Ctl> ResultStep(Ctl result, bool down, const std::function<bool(Ctl)> &shows)
+{
+    std::vector<Ctl> results;
+    for (const Ctl id : Focus)
+        if (Of(id).flags & ReadOnly)
+            results.push_back(id);
+    const auto at = std::find(results.begin(), results.end(), result);
+    if (at == results.end())
+        return std::nullopt;
+    const std::size_t count = results.size();
+    const std::size_t index = static_cast<std::size_t>(at - results.begin());
+    const std::size_t step = down ? 1 : count - 1;
+    for (std::size_t n = 1; n < count; ++n) {
+        const Ctl next = results[(index + n * step) % count];
+        if (shows(next))
+            return next;
+    }
+    return std::nullopt;
 }
 
 std::span<const Note> ExplainingNotes()

@@ -4,6 +4,7 @@
 #include "core/controlview.h"
 
 #include <array>
+#include <functional>
 #include <optional>
 #include <span>
 
@@ -73,6 +74,17 @@ const FontFace &FaceOf(FontStyle style);
 
 // The focus order; the four result boxes at the end take the focus, but not from the Tab key.
 std::span<const Ctl> FocusOrder();
+
+// Where Tab (forward) or Shift+Tab moves the focus from a control, or from none: round the focus
+// order to the next Tab stop that shows, an option only where it is the selected one of its frame
+// or its frame has none selected; nothing when no control takes it.
+std::optional<Ctl> TabStep(std::optional<Ctl> from, bool forward, const std::function<bool(Ctl)> &shows,
+                           const std::function<bool(Ctl)> &checked);
+
+// Where Up (down false) or Down (down true) moves the focus from a result box: round the result
+// boxes in their focus order, to the next one that shows; nothing from a control that is no
+// result box, or when no other one shows.
+std::optional<Ctl> ResultStep(Ctl result, bool down, const std::function<bool(Ctl)> &shows);
 
 // The NOTE and IMPORTANT lines and the controls they explain.
 std::span<const Note> ExplainingNotes();

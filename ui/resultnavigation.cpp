@@ -1,15 +1,18 @@
 #include "ui/resultnavigation.h"
 
+#include "ui/layout.h"
+
 #include <QKeyEvent>
 #include <QWidget>
 
 #include <algorithm>
 
-ResultNavigation::ResultNavigation(QObject *parent, std::vector<QWidget *> boxes)
-    : QObject(parent), boxes_(std::move(boxes))
+ResultNavigation::ResultNavigation(QObject *parent, const std::array<QWidget *, CtlCount> &controls)
+    : QObject(parent), controls_(controls)
 {
-    for (QWidget *box : boxes_)
-        box->installEventFilter(this);
+    for (const ControlLayout &c : Layout::Controls())
+        if (c.flags & ReadOnly)
+            controls_[Index(c.id)]->installEventFilter(this);
 }
 
 bool ResultNavigation::eventFilter(QObject *watched, QEvent *event)
@@ -20,18 +23,15 @@ bool ResultNavigation::eventFilter(QObject *watched, QEvent *event)
     if ((key.modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier
         || (key.key() != Qt::Key_Up && key.key() != Qt::Key_Down))
         return false;
-    const auto at = std::find(boxes_.begin(), boxes_.end(), watched);
-    if (at == boxes_.end())
+    const auto at = std::find(controls_.begin(), controls_.end(), watched);
+    if (at == controls_.end())
         return false;
-    const std::size_t count = boxes_.size();
-    const std::size_t index = static_cast<std::size_t>(at - boxes_.begin());
-    const std::size_t step = key.key() == Qt::Key_Down ? 1 : count - 1;
-    for (std::size_t n = 1; n < count; ++n) {
-        QWidget *next = boxes_[(index + n * step) % count];
-        if (next->isVisible() && next->isEnabled()) {
-            next->setFocus(Qt::OtherFocusReason);
-            break;
-        }
-    }
+    const auto shows = [this](Ctl id) {
+        const QWidget *box = controls_[Index(id)];
+        return box->isVisible() && box->isEnabled();
+    };
+    const Ctl id = static_cast<Ctl>(at - controls_.begin());
+    if (const std::optional<Ctl> next = Layout::ResultStep(id, key.key() == Qt::Key_Down, shows))
+        controls_[Index(*next)]->setFocus(Qt::OtherFocusReason);
     return true;
 }

@@ -1,8 +1,10 @@
 #pragma once
 
+#include "core/controlid.h"
+
 #include <QObject>
 
-#include <vector>
+#include <array>
 
 class QWidget;
 
@@ -11,11 +13,11 @@ class QWidget;
 class ResultNavigation : public QObject {
     Q_OBJECT
 public:
-    ResultNavigation(QObject *parent, std::vector<QWidget *> boxes);
+    ResultNavigation(QObject *parent, const std::array<QWidget *, CtlCount> &controls);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    std::vector<QWidget *> boxes_;
+    std::array<QWidget *, CtlCount> controls_;
 };

@@ -106,9 +106,20 @@ var zmrPage = (function () {
       var result = M.ccall(name, null, types.map(function () { return 'number'; }), values, { async: true });
       return Promise.resolve(result).then(done, function (e) { done(); throw e; });
     };
+    // Whether the entry takes the text from an edit its key filter never saw.
+    var accepts = function (i, text) {
+      var size = M.lengthBytesUTF8(text) + 1;
+      var p = M._malloc(size);
+      try {
+        M.stringToUTF8(text, p, size);
+        return M._zmr_accepts(i, p) !== 0;
+      } finally {
+        M._free(p);
+      }
+    };
     // A key for the key filter, which shows no message: its answer comes at once.
-    var key = function (i, code) {
-      return M._zmr_key(i, code);
+    var key = function (i, code, length) {
+      return M._zmr_key(i, code, length);
     };
     var count = M._zmr_count();
     for (var i = 0; i < count; ++i) {
@@ -146,9 +157,19 @@ var zmrPage = (function () {
       if (!isEntry(el)) return;
       // Text dropped into an entry would arrive before its focus: the window takes no drops either.
       if (busy || e.inputType === 'insertFromDrop') { e.preventDefault(); return; }
-      if (e.inputType !== 'insertText' || e.data === null) return;
+      if (e.inputType !== 'insertText' || e.data === null) {
+        // A paste or any other insertion the key filter never sees: refused whole, as the
+        // window refuses it, so that the text and its selection stay as they were.
+        var data = e.data !== null ? e.data : e.dataTransfer ? e.dataTransfer.getData('text/plain') : null;
+        if (data !== null && e.inputType.indexOf('insert') === 0) {
+          var after = el.value.slice(0, el.selectionStart) + data + el.value.slice(el.selectionEnd);
+          if (!accepts(ctlOf(el), after)) e.preventDefault();
+        }
+        return;
+      }
+      var length = el.value.length - (el.selectionEnd - el.selectionStart) + e.data.length;
       for (var k = 0; k < e.data.length; ++k) {
-        if (key(ctlOf(el), e.data.charCodeAt(k)) !== e.data.charCodeAt(k)) { e.preventDefault(); return; }
+        if (key(ctlOf(el), e.data.charCodeAt(k), length) !== e.data.charCodeAt(k)) { e.preventDefault(); return; }
       }
     });
     document.addEventListener('input', function (e) {
@@ -158,12 +179,27 @@ var zmrPage = (function () {
     });
     document.addEventListener('keydown', function (e) {
       var el = e.target;
-      if (busy || ctlOf(el) < 0 || e.altKey || e.ctrlKey || e.metaKey) return;
+      if (busy || e.altKey || e.metaKey) return;
+      // Ctrl with a letter types its control character, which the key filter sees as the
+      // window's does (Ctrl+V is code 22, and discarded).
+      if (e.ctrlKey) {
+        var letter = e.key.length === 1 ? e.key.toUpperCase().charCodeAt(0) : 0;
+        if (isEntry(el) && ctlOf(el) >= 0 && letter >= 64 && letter <= 95 && key(ctlOf(el), letter - 64, el.value.length) === 0)
+          e.preventDefault();
+        return;
+      }
+      // Tab goes round the window's focus order, as in the window, the results left for the inputs.
+      if (e.key === 'Tab') {
+        e.preventDefault();
+        call('zmr_tab', ['number', 'number'], [ctlOf(el), e.shiftKey ? 0 : 1]);
+        return;
+      }
+      if (ctlOf(el) < 0) return;
       if (isEntry(el) && e.key === 'Enter') {
         e.preventDefault();
         call('zmr_key', ['number', 'number'], [ctlOf(el), 13]);
       } else if (isEntry(el) && e.key === 'Backspace') {
-        if (key(ctlOf(el), 8) === 0) e.preventDefault();
+        if (key(ctlOf(el), 8, el.value.length) === 0) e.preventDefault();
       } else if (isResult(el) && (e.key === 'ArrowUp' || e.key === 'ArrowDown') && !e.shiftKey) {
         e.preventDefault();
         call('zmr_result_step', ['number', 'number'], [ctlOf(el), e.key === 'ArrowDown' ? 1 : 0]);
@@ -189,7 +225,9 @@ var zmrPage = (function () {
   return page;
 })();
 
+// Says the core is loaded and the start results are written: a promise until then, true after.
 window.zmrReady = zmrPage.ready;
+zmrPage.ready.then(function () { window.zmrReady = true; });
 
 // Served over http(s), the page can be installed and opened again without a network: its
 // manifest and its service worker, which keeps its files. From a folder on disk there is

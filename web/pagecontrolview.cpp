@@ -8,7 +8,6 @@
 
 #include <algorithm>
 #include <string>
-#include <vector>
 
 // The page's side of each operation lives in the page's script (zmrPage); these only pass it on.
 // clang-format off
@@ -114,16 +113,24 @@ void PageControlView::UserFocus(Ctl id)
     SyncFocus();
 }
 
-int PageControlView::UserKey(Ctl id, int code)
+int PageControlView::UserKey(Ctl id, int code, int length)
 {
-    return Events() ? Events()->KeyTyped(id, code) : code;
+    const int passed = Events() ? Events()->KeyTyped(id, code) : code;
+    // The maximum length limits typing; text the logic writes, or a paste, stays whole.
+    const int maxLength = Layout::Of(id).maxLength;
+    return passed != 0 && passed != 8 && maxLength > 0 && length > maxLength ? 0 : passed;
+}
+
+bool PageControlView::Accepts(Ctl id, std::string_view text) const
+{
+    // Text goes only into the entry that has the focus (a drop elsewhere would never be checked),
+    // and only as much of it as the entry can hold.
+    return Focus() == id && AcceptedEntryText(text, Layout::Of(id).maxLength).has_value();
 }
 
 void PageControlView::UserEdit(Ctl id, std::string_view text, int caret)
 {
-    // Text goes only into the entry that has the focus (a drop elsewhere would never be checked),
-    // and only as much of it as the entry can hold.
-    const std::optional<std::string> accepted = Focus() == id
+    const std::optional<std::string> accepted = Accepts(id, text)
         ? AcceptedEntryText(text, Layout::Of(id).maxLength) : std::nullopt;
     const std::string kept = accepted ? *accepted : Text(id);
     if (kept != text)
@@ -175,23 +182,16 @@ void PageControlView::ShowLink(std::string_view fragment)
 
 void PageControlView::UserResultStep(Ctl id, bool down)
 {
-    std::vector<Ctl> results;
-    for (const Ctl c : Layout::FocusOrder())
-        if (Layout::Of(c).flags & NotTabStop)
-            results.push_back(c);
-    const auto at = std::find(results.begin(), results.end(), id);
-    if (at == results.end())
-        return;
-    const std::size_t count = results.size();
-    const std::size_t index = static_cast<std::size_t>(at - results.begin());
-    const std::size_t step = down ? 1 : count - 1;
-    for (std::size_t n = 1; n < count; ++n) {
-        const Ctl next = results[(index + n * step) % count];
-        if (IsVisible(next)) {
-            UserFocus(next);
-            return;
-        }
-    }
+    if (const std::optional<Ctl> next = Layout::ResultStep(id, down, [this](Ctl c) { return IsVisible(c); }))
+        UserFocus(*next);
+}
+
+void PageControlView::UserTab(std::optional<Ctl> from, bool forward)
+{
+    const auto shows = [this](Ctl c) { return IsVisible(c); };
+    const auto checked = [this](Ctl c) { return IsChecked(c); };
+    if (const std::optional<Ctl> next = Layout::TabStep(from, forward, shows, checked))
+        UserFocus(*next);
 }
 
 bool PageControlView::ClickCounts(Ctl id) const

@@ -24,14 +24,19 @@ public:
 
     // The page's focus came to the control: the focus moves as the logic's would.
     void UserFocus(Ctl id);
-    // A key typed into an entry; returns the code to let through, 0 to discard it.
-    int UserKey(Ctl id, int code);
+    // A key typed into an entry whose text would then be length characters long; returns the code
+    // to let through, 0 to discard it.
+    int UserKey(Ctl id, int code, int length);
+    // Whether the entry takes text from an edit its key filter never saw (a paste, a drop).
+    bool Accepts(Ctl id, std::string_view text) const;
     // The entry's text after an edit, with the caret's place.
     void UserEdit(Ctl id, std::string_view text, int caret);
     // An option became selected, or the check box changed.
     void UserPress(Ctl id);
     // Up or Down in a result box: the next result round the four, in their focus order.
     void UserResultStep(Ctl id, bool down);
+    // Tab (forward) or Shift+Tab from the control, or from none: round the window's focus order.
+    void UserTab(std::optional<Ctl> from, bool forward);
     // The user's actions for inputs from outside the page (its link), as clicks and typing.
     void Press(Ctl id) override;
     void Type(Ctl entry, std::string_view text) override;

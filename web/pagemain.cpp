@@ -80,13 +80,19 @@ EMSCRIPTEN_KEEPALIVE void zmr_focus(int id)
     page->ShowLink();
 }
 
-EMSCRIPTEN_KEEPALIVE int zmr_key(int id, int code)
+// A key typed into an entry whose text would then be length characters long.
+EMSCRIPTEN_KEEPALIVE int zmr_key(int id, int code, int length)
 {
     if (!Valid(id))
         return 0;
-    const int passed = page->view.UserKey(ToCtl(id), code);
+    const int passed = page->view.UserKey(ToCtl(id), code, length);
     page->ShowLink();
     return passed;
+}
+
+EMSCRIPTEN_KEEPALIVE int zmr_accepts(int id, const char *text)
+{
+    return Valid(id) && page->view.Accepts(ToCtl(id), text) ? 1 : 0;
 }
 
 EMSCRIPTEN_KEEPALIVE void zmr_edit(int id, const char *text, int caret)
@@ -110,6 +116,15 @@ EMSCRIPTEN_KEEPALIVE void zmr_result_step(int id, int down)
     if (!Valid(id))
         return;
     page->view.UserResultStep(ToCtl(id), down != 0);
+    page->ShowLink();
+}
+
+// Tab from the control, or from none (id -1).
+EMSCRIPTEN_KEEPALIVE void zmr_tab(int id, int forward)
+{
+    if (!page)
+        return;
+    page->view.UserTab(Valid(id) ? std::optional<Ctl>(ToCtl(id)) : std::nullopt, forward != 0);
     page->ShowLink();
 }
 

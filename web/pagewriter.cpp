@@ -220,8 +220,7 @@ void PageWriter::Control(std::string &out, Ctl id) const
             out += "<output id=\"" + name + "\"" + common + " result\" tabindex=\"-1\"" + label + describedBy + ">"
                 + text + "</output>";
         } else {
-            out += "<input type=\"text\" id=\"" + name + "\"" + common + " entry\" inputmode=\"numeric\" maxlength=\""
-                + std::to_string(c.maxLength) + "\" value=\"" + text + "\" autocomplete=\"off\" spellcheck=\"false\""
+            out += "<input type=\"text\" id=\"" + name + "\"" + common + " entry\" inputmode=\"numeric\" value=\"" + text + "\" autocomplete=\"off\" spellcheck=\"false\""
                 + title + label + describedBy + hidden + focus + ">";
         }
         break;

@@ -149,4 +149,9 @@ inline const std::vector<Tenths> TruncTenths = {
     {"exact tenth 0.7", 0.7, 0.7},
 };
 
+// How many pseudo-random doubles, singles and decimal texts the runner writes and reads, and the
+// digest of all its texts as the standard library's to_chars and from_chars make them.
+inline constexpr int RandomTexts = 20000;
+inline constexpr const char *RandomTextsDigest = "dfa9042ac660f91a";
+
 } // namespace NumberTextCases

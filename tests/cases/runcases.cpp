@@ -15,6 +15,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
+#include <random>
 #include <string>
 
 namespace {
@@ -52,6 +53,39 @@ void CheckExact(const char *table, const char *name, double actual, double expec
     CheckText(table, name, Exact(actual), Exact(expected));
 }
 
+// A digest of the texts of many pseudo-random numbers (the generator's sequence is the same on
+// every platform): one build writing or reading a single text differently changes it.
+std::uint64_t DigestOfRandomTexts()
+{
+    std::uint64_t digest = 14695981039346656037ull;
+    const auto add = [&digest](std::string_view text) {
+        for (char c : text) {
+            digest ^= static_cast<unsigned char>(c);
+            digest *= 1099511628211ull;
+        }
+        digest = (digest ^ '\n') * 1099511628211ull;
+    };
+    std::mt19937_64 random(14);
+    for (int i = 0; i < NumberTextCases::RandomTexts; ++i) {
+        const std::uint64_t bits = random();
+        double any;
+        std::memcpy(&any, &bits, sizeof any);
+        float single;
+        const auto singleBits = static_cast<std::uint32_t>(bits >> 32);
+        std::memcpy(&single, &singleBits, sizeof single);
+        add(DoubleText(any, "."));
+        add(SingleText(single, ","));
+        add(SingleText(static_cast<float>(any), "."));
+
+        // One draw a statement: the order of two in one expression is the compiler's choice.
+        std::string text = std::to_string(random() % 1000000000000ull);
+        text += std::to_string(random() % 1000000);
+        text.insert(random() % (text.size() + 1), 1, ',');
+        add(Exact(ReadNumber(text, ",")));
+    }
+    return digest;
+}
+
 void RunNumberText()
 {
     namespace Cases = NumberTextCases;
@@ -79,6 +113,9 @@ void RunNumberText()
     }
     for (const auto &c : Cases::TruncTenths)
         CheckExact("TruncTenths", c.name, TruncTenths(c.value), c.expected);
+    char digest[20];
+    std::snprintf(digest, sizeof digest, "%016llx", static_cast<unsigned long long>(DigestOfRandomTexts()));
+    CheckText("texts of random numbers", "digest", digest, Cases::RandomTextsDigest);
 }
 
 void RunCalcBattery()
