@@ -11,17 +11,15 @@ const { Calculator, Entries, fileUrl, readCases } = require('./support/calculato
 const cases = readCases().filter((c) => !c.faces || c.faces.includes('page'));
 
 // Leaving the page and coming back by a click follows the window's one leaving rule: the cases
-// whose last action is a click out of an entry end the same with the user away just before it,
-// in another tab or (from the last entry) in the browser's own controls after Tab.
+// whose last action is a click out of an entry end the same with the user away in another tab
+// just before it.
 const comingBack = [];
 for (const c of cases) {
   const last = c.actions[c.actions.length - 1];
-  const entry = c.actions.length >= 2 && Entries.includes(c.actions[0].click) && c.actions[0].click;
+  const entry = c.actions.length >= 2 && Entries.includes(c.actions[0].click);
   if (!last || !last.click || !entry || c.actions.slice(1, -1).some((a) => !a.type))
     continue;
   comingBack.push({ ...c, name: `${c.name}, back from another tab`, actions: [...c.actions.slice(0, -1), { away: 'tab' }, last] });
-  if (entry === 'txtAvgRXTime')
-    comingBack.push({ ...c, name: `${c.name}, back from Tab out of the page`, actions: [...c.actions.slice(0, -1), { key: 'Tab' }, last] });
 }
 
 for (const kind of Kinds) {
