@@ -11,7 +11,7 @@ const fs = require('node:fs');
 const path = require('node:path');
 const { after, before, describe, test } = require('node:test');
 const { Kinds, launch } = require('./support/browsers');
-const { Calculator, Choices, Entries, Limits, Results, Root, settle } = require('./support/calculator');
+const { Calculator, Choices, Entries, Limits, Results, Root } = require('./support/calculator');
 
 const Seeds = (process.env.ZMR_WEB_MONKEY_SEEDS || '1,2').split(',').map(Number);
 const Actions = Number(process.env.ZMR_WEB_MONKEY_ACTIONS || 150);
@@ -157,8 +157,6 @@ for (const kind of Kinds) {
         if (!HaveProgram)
           t.diagnostic(`no command line at ${Program}: results are not compared`);
         const calculator = await Calculator.open(started.browser);
-        const other = await started.browser.newPage();
-        await calculator.page.bringToFront();
         const r = random(seed);
         const played = [];
         for (let i = 0; i < Actions; ++i) {
@@ -168,9 +166,7 @@ for (const kind of Kinds) {
           const before = calculator.messages.length;
           if (action.away) {
             // Another tab, then back by clicking an entry.
-            await other.bringToFront();
-            await settle(other);
-            await calculator.page.bringToFront();
+            await calculator.act({ away: 'tab' });
             await calculator.act({ click: action.away });
           } else if (action.click) {
             const visible = await calculator.page.evaluate((id) => document.getElementById(id).getClientRects().length > 0, action.click);
@@ -185,7 +181,6 @@ for (const kind of Kinds) {
           assert.equal(problem, '', `seed ${seed}, action ${i + 1}: ${JSON.stringify(action)}; ` +
             `the last actions: ${played.slice(-25).map((a) => JSON.stringify(a)).join(' ')}`);
         }
-        await other.close();
         await calculator.page.close();
       });
     }
