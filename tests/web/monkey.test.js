@@ -140,7 +140,9 @@ function brokenRule(seen, messages) {
     const expected = resultsOf(seen);
     if (expected === null)
       return inEntry ? '' : 'over a day with no entry focused';
-    if (JSON.stringify(seen.results) !== JSON.stringify(expected))
+    // The capacity shows the custom entry's text as it is, a restored leading space included.
+    const results = [seen.results[0].trim(), ...seen.results.slice(1)];
+    if (JSON.stringify(results) !== JSON.stringify(expected))
       return `results ${JSON.stringify(seen.results)}, the command line ${JSON.stringify(expected)}`;
   }
   return '';
@@ -164,15 +166,23 @@ for (const kind of Kinds) {
           played.push(action);
           calculator.answer = r.pick(['click', 'Enter', 'Space', 'Escape']);
           const before = calculator.messages.length;
+          const target = action.away || action.click;
+          // Only what a user can click: shown, and on top at its middle once scrolled to.
+          const clickable = target && await calculator.page.evaluate((id) => {
+            const el = document.getElementById(id);
+            if (el.getClientRects().length === 0)
+              return false;
+            el.scrollIntoView({ block: 'nearest' });
+            const r = el.getBoundingClientRect();
+            const top = document.elementFromPoint(r.left + r.width / 2, r.top + r.height / 2);
+            return !!top && (el === top || el.contains(top) || top.contains(el) || (el.labels && [...el.labels].includes(top)));
+          }, target);
           if (action.away) {
             // Another tab, then back by clicking an entry.
             await calculator.act({ away: 'tab' });
-            await calculator.act({ click: action.away });
-          } else if (action.click) {
-            const visible = await calculator.page.evaluate((id) => document.getElementById(id).getClientRects().length > 0, action.click);
-            if (visible)
-              await calculator.act(action);
-          } else {
+            if (clickable)
+              await calculator.act({ click: action.away });
+          } else if (!action.click || clickable) {
             await calculator.act(action);
           }
           const seen = await calculator.observe();

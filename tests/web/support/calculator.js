@@ -259,7 +259,9 @@ class Calculator {
   async act(action) {
     const page = this.page;
     if ('click' in action) {
-      await page.click(`#${action.click}`);
+      await page.click(`#${action.click}`).catch((error) => {
+        throw new Error(`clicking ${action.click}: ${error.message}`);
+      });
     } else if ('type' in action) {
       for (const c of action.type) {
         await page.keyboard.type(c);
