@@ -2,12 +2,25 @@
 
 #include <charconv>
 #include <cmath>
+#include <limits>
 
 namespace {
 
 bool IsDigit(char c)
 {
     return c >= '0' && c <= '9';
+}
+
+// Takes one unit off the last digit of a digit sequence that does not end in zeros alone.
+void LowerLastDigit(std::string &digits)
+{
+    for (auto d = digits.rbegin(); d != digits.rend(); ++d) {
+        if (*d != '0') {
+            --*d;
+            return;
+        }
+        *d = '9';
+    }
 }
 
 // Fixed-point text of value rounded to the given number of significant digits: the digits
@@ -37,6 +50,12 @@ std::string Significant(double value, int digits, std::string_view separator)
     std::string mantissa(1, scientific.front());
     if (e > 2)
         mantissa.append(scientific.substr(2, e - 2));
+    // The largest doubles round up beyond the largest double, a text that reads as no number:
+    // they are written one unit lower in the last digit instead.
+    double back = 0;
+    if (exponent >= std::numeric_limits<double>::max_exponent10
+        && std::from_chars(scientific.data(), scientific.data() + scientific.size(), back).ec == std::errc::result_out_of_range)
+        LowerLastDigit(mantissa);
     while (mantissa.size() > 1 && mantissa.back() == '0')
         mantissa.pop_back();
 

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <limits>
 #include <locale>
 
 namespace {
@@ -227,6 +228,10 @@ void TestNumberText::doubleTextNeedsNoExponent_data()
     QTest::newRow("1.25e-300") << 1.25e-300 << ",";
     QTest::newRow("1e100") << 1e100 << ".";
     QTest::newRow("1.7e308") << 1.7e308 << ",";
+    // Fifteen digits of these round up beyond the largest double, which reads as 0.
+    QTest::newRow("largest double") << std::numeric_limits<double>::max() << ".";
+    QTest::newRow("largest negative double") << -std::numeric_limits<double>::max() << ",";
+    QTest::newRow("just below the largest double") << std::nextafter(std::numeric_limits<double>::max(), 0.0) << ".";
 }
 
 void TestNumberText::doubleTextNeedsNoExponent()
