@@ -1,5 +1,7 @@
 #include "ui/digitsvalidator.h"
 
+#include "core/entrytext.h"
+
 DigitsValidator::DigitsValidator(int maxDigits, QObject *parent)
     : QValidator(parent), maxDigits_(maxDigits)
 {
@@ -7,23 +9,11 @@ DigitsValidator::DigitsValidator(int maxDigits, QObject *parent)
 
 QValidator::State DigitsValidator::validate(QString &input, int &pos) const
 {
-    qsizetype i = 0;
-    const qsizetype size = input.size();
-    while (i < size && input[i] == u' ')
-        ++i;
-    int digits = 0;
-    while (i < size && input[i] >= u'0' && input[i] <= u'9') {
-        ++i;
-        ++digits;
-    }
-    while (i < size && input[i] == u' ')
-        ++i;
-    // A restored value carries one leading space on top of its digits.
-    const bool fits = digits <= maxDigits_ && size <= maxDigits_ + 1;
-    if (i != size || !fits)
+    // Any character beyond ASCII is no digit or space, and stays one in UTF-8.
+    const std::optional<std::string> accepted = AcceptEntryText(input.toStdString(), maxDigits_);
+    if (!accepted)
         return Invalid;
-    // Blanks alone are an emptied entry, which gets its previous value back when it is left.
-    if (digits == 0) {
+    if (accepted->empty() && !input.isEmpty()) {
         input.clear();
         pos = 0;
     }
