@@ -36,9 +36,56 @@ const char *Name(Ctl id)
     return Layout::Of(id).name;
 }
 
-// Plays one event read from in on the window and says what it was.
-std::string Play(FuzzInput &in, FuzzWindow &window)
+// The window under events, checked after each one.
+class Session {
+public:
+    explicit Session(std::string_view separator)
+        : separator_(separator), window_{std::string(separator)}, handlers_(state_, window_)
+    {
+        window_.SetEvents(&handlers_);
+        handlers_.Loaded();
+        Done(std::string("start, decimal separator ") + Quote(separator));
+    }
+
+    FuzzWindow &Window() { return window_; }
+    std::size_t Events() const { return events_.size(); }
+
+    // Records the event just played and checks every rule.
+    void Done(std::string event)
+    {
+        events_.push_back(std::move(event));
+        if (const auto failure = rules_.Check(state_, window_.Snapshot()))
+            Report(failure->rule, failure->detail);
+        for (; messages_ < window_.Messages().size(); ++messages_) {
+            const auto &m = window_.Messages()[messages_];
+            if (!WindowRules::IsKnownMessage(m.text, m.title, separator_))
+                Report("known messages", Quote(m.title) + ": " + Quote(m.text));
+        }
+    }
+
+private:
+    [[noreturn]] void Report(const std::string &rule, const std::string &detail)
+    {
+        std::fprintf(stderr, "events:\n");
+        for (std::size_t i = 0; i < events_.size(); ++i)
+            std::fprintf(stderr, "  %zu. %s\n", i + 1, events_[i].c_str());
+        Broken(rule, detail);
+    }
+
+    std::string_view separator_;
+    CalcState state_;
+    FuzzWindow window_;
+    WindowHandlers handlers_;
+    WindowRules rules_;
+    std::vector<std::string> events_;
+    std::size_t messages_ = 0;
+};
+
+// Plays events read from in on the window: one, or a few digits typed in a row.
+void Play(FuzzInput &in, Session &session)
 {
+    FuzzWindow &window = session.Window();
+    session.Done([&]() -> std::string {
     switch (in.Below(9)) {
     case 0: {
         const int code = in.Byte();
@@ -85,23 +132,18 @@ std::string Play(FuzzInput &in, FuzzWindow &window)
         return "assistive tool selects " + std::to_string(length) + " from " + std::to_string(start);
     }
     default: {
-        // Digits typed in a row, as people type a value.
-        std::string digits;
-        for (unsigned n = 1 + in.Below(6); n > 0; --n)
-            digits += static_cast<char>('0' + in.Below(10));
-        for (const char c : digits)
-            window.Type(c);
-        return "type " + Quote(digits);
+        // Digits typed in a row, as people type a value; each key is an event of its own.
+        for (unsigned n = 1 + in.Below(6); n > 1; --n) {
+            const char digit = static_cast<char>('0' + in.Below(10));
+            window.Type(digit);
+            session.Done(std::string("type '") + digit + "'");
+        }
+        const char digit = static_cast<char>('0' + in.Below(10));
+        window.Type(digit);
+        return std::string("type '") + digit + "'";
     }
     }
-}
-
-[[noreturn]] void Report(const std::vector<std::string> &events, const std::string &rule, const std::string &detail)
-{
-    std::fprintf(stderr, "events:\n");
-    for (std::size_t i = 0; i < events.size(); ++i)
-        std::fprintf(stderr, "  %zu. %s\n", i + 1, events[i].c_str());
-    Broken(rule, detail);
+    }());
 }
 
 } // namespace
@@ -111,26 +153,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     FuzzInput in(data, size);
     const std::string_view separator = Separators[in.Below(Separators.size())];
 
-    CalcState state;
-    FuzzWindow window{std::string(separator)};
-    WindowHandlers handlers(state, window);
-    window.SetEvents(&handlers);
-    handlers.Loaded();
-
-    WindowRules rules;
-    std::vector<std::string> events{std::string("start, decimal separator ") + Quote(separator)};
-    std::size_t messages = 0;
-    for (;;) {
-        if (const auto failure = rules.Check(state, window.Snapshot()))
-            Report(events, failure->rule, failure->detail);
-        for (; messages < window.Messages().size(); ++messages) {
-            const auto &m = window.Messages()[messages];
-            if (!WindowRules::IsKnownMessage(m.text, m.title, separator))
-                Report(events, "known messages", Quote(m.title) + ": " + Quote(m.text));
-        }
-        if (in.Empty() || events.size() > 400)
-            break;
-        events.push_back(Play(in, window));
-    }
+    Session session(separator);
+    while (!in.Empty() && session.Events() < 400)
+        Play(in, session);
     return 0;
 }

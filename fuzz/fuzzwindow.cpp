@@ -45,9 +45,8 @@ void FuzzWindow::Edit(Ctl entry, std::string text, int caret)
     std::optional<std::string> taken = AcceptEntryText(text, Layout::Of(entry).maxLength);
     if (!taken)
         return;
-    if (taken->empty())
-        caret = 0;
-    Change(entry, std::move(*taken), std::min(caret, static_cast<int>(taken->size())));
+    caret = std::min(caret, static_cast<int>(taken->size()));
+    Change(entry, std::move(*taken), caret);
 }
 
 void FuzzWindow::Type(int code)
