@@ -10,6 +10,7 @@
 #include <QLocale>
 
 #include <array>
+#include <cstdlib>
 #include <memory>
 #include <sstream>
 #include <vector>
@@ -119,6 +120,31 @@ std::string Format(const QStringList &arguments)
     return sweep ? "csv" : format;
 }
 
+// How many rows the last sweep of the arguments asks for, as far as its numbers are digits.
+long long SweepRows(const QStringList &arguments)
+{
+    QString sweep;
+    for (qsizetype i = 1; i < arguments.size(); ++i) {
+        const QString &a = arguments[i];
+        if (a == QLatin1String("--"))
+            break;
+        if (a == QLatin1String("--sweep") && i + 1 < arguments.size())
+            sweep = arguments[++i];
+        else if (a.startsWith(QLatin1String("--sweep=")))
+            sweep = a.mid(8);
+    }
+    const QStringList parts = sweep.mid(sweep.indexOf(QLatin1Char('=')) + 1).split(QLatin1Char(':'));
+    const auto number = [](const QString &text) {
+        bool ok = false;
+        const long long value = text.toLongLong(&ok);
+        return ok && value > 0 ? value : 1;
+    };
+    if (parts.size() < 2)
+        return 1;
+    const long long step = parts.size() > 2 ? number(parts[2]) : 1;
+    return std::llabs(number(parts[1]) - number(parts[0])) / step + 1;
+}
+
 std::string Show(const QStringList &arguments)
 {
     std::string shown;
@@ -150,6 +176,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         arguments << QString::fromUtf8(rest.data() + start, static_cast<qsizetype>(end - start));
         start = end + 1;
     }
+
+    // A long sweep repeats what a short one runs; under the sanitizers a hundred thousand rows
+    // take twenty seconds.
+    if (SweepRows(arguments) > 2000)
+        return -1;
 
     std::ostringstream out;
     std::ostringstream err;
