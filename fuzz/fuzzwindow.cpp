@@ -197,6 +197,11 @@ void FuzzWindow::AssistiveSelect(int start, int length)
         SetSelection(*focus, start, length);
 }
 
+void FuzzWindow::Enter(Ctl entry, std::string_view text)
+{
+    Change(entry, std::string(text), static_cast<int>(text.size()));
+}
+
 void FuzzWindow::FocusNextInput(bool forward)
 {
     // The inputs in the focus order: the selected option of each frame, the check box when it
@@ -249,22 +254,4 @@ void FuzzWindow::FocusNextResult(Ctl result, bool forward)
     const std::vector<Ctl> results(ResultOrder.begin(), ResultOrder.end());
     const auto at = std::find(results.begin(), results.end(), result);
     SetFocus(Round(results, static_cast<std::size_t>(at - results.begin()), forward));
-}
-
-WindowSnapshot FuzzWindow::Snapshot() const
-{
-    WindowSnapshot snapshot;
-    snapshot.separator = std::string(DecimalSeparator());
-    snapshot.focus = Focus();
-    for (const ControlLayout &layout : Layout::Controls()) {
-        WindowSnapshot::Control &c = snapshot[layout.id];
-        c.name = layout.name;
-        c.text = Shown(layout.id);
-        c.shown = IsVisible(layout.id);
-        c.checked = IsChecked(layout.id);
-        c.back = BackColor(layout.id);
-        c.fore = ForeColor(layout.id);
-        c.maxDigits = layout.maxLength;
-    }
-    return snapshot;
 }

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "core/windowrules.h"
 #include "ui/layoutcontrolview.h"
 
 #include <string>
@@ -27,8 +26,8 @@ public:
     // An assistive tool replaces start to end of the focused entry's text, or selects.
     void AssistiveReplace(int start, int end, std::string_view text);
     void AssistiveSelect(int start, int length);
-
-    WindowSnapshot Snapshot() const;
+    // The entry's text becomes text, as typing or pasting all of it does.
+    void Enter(Ctl entry, std::string_view text);
 
 private:
     // The focused entry that takes edits, or nothing.
