@@ -1,10 +1,11 @@
+#include "app/windowentry.h"
 #include "ui/calculatorwindow.h"
-#include "ui/platformexit.h"
+#include "ui/platform/platformexit.h"
 
 #include <QApplication>
 
 // The window's start, called by the program once it has loaded this module.
-extern "C" int ZmrWindowMain(int argc, char *argv[])
+int ZmrWindowMain(int argc, char *argv[])
 {
     QApplication app(argc, argv);
     int status = 0;

@@ -1,5 +1,7 @@
 #include "app/windowmodule.h"
 
+#include "app/windowentry.h"
+
 #include <dlfcn.h>
 
 #include <cstdio>
@@ -8,8 +10,8 @@
 
 namespace {
 
-constexpr const char *ModuleName = "zmr-battery-life-window.so";
-constexpr const char *EntryName = "ZmrWindowMain";
+// The module's file name, as the build makes it.
+constexpr const char *ModuleName = ZMR_WINDOW_MODULE;
 
 } // namespace
 
@@ -29,7 +31,7 @@ int WindowModule::Run(int argc, char *argv[])
         void *module = dlopen(path.c_str(), RTLD_LAZY | RTLD_LOCAL);
         if (!module)
             continue;
-        if (auto *entry = reinterpret_cast<int (*)(int, char **)>(dlsym(module, EntryName)))
+        if (auto *entry = reinterpret_cast<int (*)(int, char **)>(dlsym(module, WindowEntryName)))
             return entry(argc, argv);
     }
     const char *why = dlerror();

@@ -3,7 +3,7 @@
 #include "core/calcstate.h"
 #include "core/controlevents.h"
 #include "core/windowhandlers.h"
-#include "ui/layoutcontrolview.h"
+#include "layout/layoutcontrolview.h"
 
 #include <string>
 #include <string_view>

@@ -6,7 +6,7 @@
 #include "core/entryhandlers.h"
 #include "core/entrylimits.h"
 #include "core/numbertext.h"
-#include "ui/layout.h"
+#include "layout/layout.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -124,7 +124,7 @@ std::optional<std::string> EntryText(Ctl entry, const std::string &value, std::s
 {
     const EntryLimits &e = *FindEntry(entry);
     const std::optional<std::string> digits = Digits(value);
-    if (!digits || static_cast<int>(digits->size()) > Layout::Of(entry).maxLength
+    if (!digits || !FitsLength(entry, digits->size())
         || OutsideLimits(static_cast<float>(ReadNumber(*digits, sep)), e.low, e.high)) {
         message = LimitMessage(e.low, e.high, sep);
         return std::nullopt;
@@ -158,8 +158,11 @@ struct Request {
     std::optional<Sweep> sweep;
 };
 
-// Reads the request from the parsed options; returns the exit status of a refusal, if any.
-std::optional<int> Read(const QCommandLineParser &parser, std::string_view sep, Request &r, std::ostream &err)
+// Each reader takes one group of options from the parsed command line into the request and
+// returns the exit status of a refusal, if any.
+
+// The option buttons and the check box: --radio, --battery, --operation, --battery-saver.
+std::optional<int> ReadChoices(const QCommandLineParser &parser, std::string_view sep, Request &r, std::ostream &err)
 {
     std::string message;
     if (parser.isSet("radio")) {
@@ -192,7 +195,13 @@ std::optional<int> Read(const QCommandLineParser &parser, std::string_view sep, 
     r.batterySaver = parser.isSet("battery-saver");
     if (r.batterySaver && r.operation == Ctl::optTurnoff)
         return Refuse(err, "--battery-saver", Layout::Of(Ctl::Label5).text);
+    return std::nullopt;
+}
 
+// The five usage entries.
+std::optional<int> ReadEntries(const QCommandLineParser &parser, std::string_view sep, Request &r, std::ostream &err)
+{
+    std::string message;
     for (const EntryOption &o : UsageOptions) {
         if (!parser.isSet(Q(o.name)))
             continue;
@@ -201,54 +210,77 @@ std::optional<int> Read(const QCommandLineParser &parser, std::string_view sep, 
             return Refuse(err, "--" + std::string(o.name), message);
         r.entries.emplace_back(o.entry, *text);
     }
-
-    if (parser.isSet("format")) {
-        const QString format = parser.value("format");
-        if (format == "text")
-            r.format = Request::Format::Text;
-        else if (format == "json")
-            r.format = Request::Format::Json;
-        else if (format == "csv")
-            r.format = Request::Format::Csv;
-        else
-            return Refuse(err, "--format", "expected text, json or csv, got \"" + format.toStdString() + '"');
-    }
-
-    if (parser.isSet("sweep")) {
-        const std::string value = parser.value("sweep").toStdString();
-        const std::size_t equals = value.find('=');
-        Sweep s;
-        s.option = FindEntryOption(std::string_view(value).substr(0, equals));
-        const QStringList parts = Q(equals == std::string::npos ? "" : value.substr(equals + 1)).split(':');
-        if (!s.option || parts.size() < 2 || parts.size() > 3)
-            return Refuse(err, "--sweep", "expected NAME=FROM:TO[:STEP], got \"" + value + '"');
-        const std::string what = "--sweep " + std::string(s.option->name);
-        const auto from = EntryText(s.option->entry, parts[0].toStdString(), sep, message);
-        const auto to = from ? EntryText(s.option->entry, parts[1].toStdString(), sep, message) : std::nullopt;
-        if (!from || !to)
-            return Refuse(err, what, message);
-        s.from = static_cast<long>(ReadNumber(*from, sep));
-        s.to = static_cast<long>(ReadNumber(*to, sep));
-        if (parts.size() == 3) {
-            const std::optional<std::string> step = Digits(parts[2].toStdString());
-            if (!step || step->size() > 9 || *step == "0")
-                return Refuse(err, what, "STEP must be a whole number of at least 1");
-            s.step = static_cast<long>(ReadNumber(*step, sep));
-        }
-        for (const auto &[entry, text] : r.entries)
-            if (entry == s.option->entry)
-                return Refuse(err, what, "--" + std::string(s.option->name) + " gives it a single value");
-        if (s.option == &CustomBattery) {
-            if (parser.isSet("battery"))
-                return Refuse(err, what, "--battery gives the battery already");
-            r.battery = Ctl::optCustom;
-        }
-        if (parser.isSet("format") && r.format != Request::Format::Csv)
-            return Refuse(err, what, "a sweep prints csv");
-        r.format = Request::Format::Csv;
-        r.sweep = s;
-    }
     return std::nullopt;
+}
+
+// --format.
+std::optional<int> ReadFormat(const QCommandLineParser &parser, Request &r, std::ostream &err)
+{
+    if (!parser.isSet("format"))
+        return std::nullopt;
+    const QString format = parser.value("format");
+    if (format == "text")
+        r.format = Request::Format::Text;
+    else if (format == "json")
+        r.format = Request::Format::Json;
+    else if (format == "csv")
+        r.format = Request::Format::Csv;
+    else
+        return Refuse(err, "--format", "expected text, json or csv, got \"" + format.toStdString() + '"');
+    return std::nullopt;
+}
+
+// --sweep, after the others: it may not give a value one of them gives already.
+std::optional<int> ReadSweep(const QCommandLineParser &parser, std::string_view sep, Request &r, std::ostream &err)
+{
+    if (!parser.isSet("sweep"))
+        return std::nullopt;
+    std::string message;
+    const std::string value = parser.value("sweep").toStdString();
+    const std::size_t equals = value.find('=');
+    Sweep s;
+    s.option = FindEntryOption(std::string_view(value).substr(0, equals));
+    const QStringList parts = Q(equals == std::string::npos ? "" : value.substr(equals + 1)).split(':');
+    if (!s.option || parts.size() < 2 || parts.size() > 3)
+        return Refuse(err, "--sweep", "expected NAME=FROM:TO[:STEP], got \"" + value + '"');
+    const std::string what = "--sweep " + std::string(s.option->name);
+    const auto from = EntryText(s.option->entry, parts[0].toStdString(), sep, message);
+    const auto to = from ? EntryText(s.option->entry, parts[1].toStdString(), sep, message) : std::nullopt;
+    if (!from || !to)
+        return Refuse(err, what, message);
+    s.from = static_cast<long>(ReadNumber(*from, sep));
+    s.to = static_cast<long>(ReadNumber(*to, sep));
+    if (parts.size() == 3) {
+        const std::optional<std::string> step = Digits(parts[2].toStdString());
+        if (!step || step->size() > 9 || *step == "0")
+            return Refuse(err, what, "STEP must be a whole number of at least 1");
+        s.step = static_cast<long>(ReadNumber(*step, sep));
+    }
+    for (const auto &[entry, text] : r.entries)
+        if (entry == s.option->entry)
+            return Refuse(err, what, "--" + std::string(s.option->name) + " gives it a single value");
+    if (s.option == &CustomBattery) {
+        if (parser.isSet("battery"))
+            return Refuse(err, what, "--battery gives the battery already");
+        r.battery = Ctl::optCustom;
+    }
+    if (parser.isSet("format") && r.format != Request::Format::Csv)
+        return Refuse(err, what, "a sweep prints csv");
+    r.format = Request::Format::Csv;
+    r.sweep = s;
+    return std::nullopt;
+}
+
+// Reads the whole request, group by group; returns the exit status of the first refusal, if any.
+std::optional<int> Read(const QCommandLineParser &parser, std::string_view sep, Request &r, std::ostream &err)
+{
+    if (auto refused = ReadChoices(parser, sep, r, err))
+        return refused;
+    if (auto refused = ReadEntries(parser, sep, r, err))
+        return refused;
+    if (auto refused = ReadFormat(parser, r, err))
+        return refused;
+    return ReadSweep(parser, sep, r, err);
 }
 
 void Prepare(Calculation &calc, const Request &r)

@@ -2,7 +2,7 @@
 
 #include "cli/calculation.h"
 #include "cli/options.h"
-#include "ui/layout.h"
+#include "layout/layout.h"
 
 #include <array>
 #include <span>

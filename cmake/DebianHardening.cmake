@@ -1,6 +1,6 @@
 # Debian's hardening flags for optimised builds: stack protector, fortified functions and
 # relocations made read-only and bound at start, taken from dpkg-buildflags as Debian's own
-# packages get them. Include before the targets are defined.
+# packages get them, into the zmr_build_flags target. Include once that target exists.
 include_guard(GLOBAL)
 
 option(ZMR_HARDENING "Build optimised builds with Debian's hardening flags (from dpkg-buildflags)" ON)
@@ -40,7 +40,7 @@ endfunction()
 zmr_debian_build_flags(CPPFLAGS zmr_cppflags)
 zmr_debian_build_flags(CXXFLAGS zmr_cxxflags)
 zmr_debian_build_flags(LDFLAGS zmr_ldflags)
-add_compile_options(${zmr_cppflags} ${zmr_cxxflags})
-add_link_options(${zmr_ldflags})
+target_compile_options(zmr_build_flags INTERFACE ${zmr_cppflags} ${zmr_cxxflags})
+target_link_options(zmr_build_flags INTERFACE ${zmr_ldflags})
 string(JOIN " " zmr_flags_text ${zmr_cppflags} ${zmr_cxxflags} ${zmr_ldflags})
 message(STATUS "Debian hardening flags: ${zmr_flags_text}")

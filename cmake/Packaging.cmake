@@ -79,7 +79,7 @@ find_package(Qt6 REQUIRED COMPONENTS Gui Svg)
 
 # Build-time tool only; it is never installed.
 add_executable(zmr-svg2png "${ZMR_SOURCE_ROOT}/packaging/svg2png.cpp")
-target_link_libraries(zmr-svg2png PRIVATE Qt6::Gui Qt6::Svg)
+target_link_libraries(zmr-svg2png PRIVATE Qt6::Gui Qt6::Svg zmr_build_flags)
 target_compile_features(zmr-svg2png PRIVATE cxx_std_20)
 set_target_properties(zmr-svg2png PROPERTIES
     AUTOMOC OFF
@@ -123,7 +123,9 @@ install(FILES "${ZMR_ICON_SVG}"
 
 find_program(DESKTOP_FILE_VALIDATE_EXECUTABLE desktop-file-validate)
 find_program(APPSTREAMCLI_EXECUTABLE appstreamcli)
-if(DESKTOP_FILE_VALIDATE_EXECUTABLE OR APPSTREAMCLI_EXECUTABLE)
+if(NOT BUILD_TESTING)
+    # No tests in this build.
+elseif(DESKTOP_FILE_VALIDATE_EXECUTABLE OR APPSTREAMCLI_EXECUTABLE)
     add_test(NAME desktop_files_validate
         COMMAND "${CMAKE_COMMAND}"
                 "-DDESKTOP_FILE_VALIDATE=${DESKTOP_FILE_VALIDATE_EXECUTABLE}"

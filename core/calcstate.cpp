@@ -1,5 +1,7 @@
 #include "core/calcstate.h"
 
+#include "core/selectiontable.h"
+
 void CalcState::SetStartValues()
 {
     OffCurrent = 0.8f;
@@ -7,8 +9,8 @@ void CalcState::SetStartValues()
     SaverCurrent = 67.8f;
     RXCurrent = 189;
 
-    TXCurrent = 550;
-    Capacity = 14000;
+    TXCurrent = static_cast<float>(RadioModels.front().txCurrent);
+    Capacity = static_cast<float>(BatteryTypes.front().capacity);
     OperationMode = 1;
 
     TimesDay = 10;

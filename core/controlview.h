@@ -16,8 +16,8 @@ inline constexpr Rgb Navy{0, 0, 128};
 
 // The operations the calculator's logic performs on the window's controls, free of any toolkit.
 // Whoever implements it keeps the event rules: writing a different text into a text box runs
-// its text-changed handler before the write returns; moving the focus runs the focus-lost
-// handler of the control that had it, then the focus-gained handler of the new one; unchecking
+// its text-changed handler before the write returns; moving the focus runs the focus handlers as
+// FocusVisit rules (the focus-lost handler of the entry left, then the focus-gained one); unchecking
 // the check box runs its clicked handler when the state changes; a message box moves no focus.
 class ControlView {
 public:

@@ -2,18 +2,12 @@
 
 #include "core/calcbattery.h"
 #include "core/calcstate.h"
+#include "core/controlevents.h"
 #include "core/controlview.h"
 #include "core/entrylimits.h"
 #include "core/numbertext.h"
 
 #include <string>
-
-namespace {
-
-constexpr int Backspace = 8;
-constexpr int Enter = 13;
-
-} // namespace
 
 EntryHandlers::EntryHandlers(CalcState &state, ControlView &view)
     : state_(state), view_(view)
@@ -32,11 +26,16 @@ void EntryHandlers::FocusGained(Ctl entry)
 
 int EntryHandlers::KeyTyped(Ctl, int code)
 {
-    if (code == Backspace)
+    if (code == Key::Backspace)
         return code;
-    if (code == Enter)
+    if (code == Key::Enter)
         view_.SetFocus(Ctl::txtBatteryLife);
-    return IsDigitKey(code) ? code : 0;
+    return IsDigitKey(code) ? code : Key::Discarded;
+}
+
+bool EntryHandlers::RefusesDrop(Ctl id)
+{
+    return IsEntry(id);
 }
 
 bool EntryHandlers::IsDigitKey(int code)

@@ -14,6 +14,9 @@ public:
     static bool IsEntry(Ctl id);
     // Whether the key filter lets the character in: digits only.
     static bool IsDigitKey(int code);
+    // Whether the control refuses text dropped on it: an entry does, since dropped text would
+    // change it without the focus coming to it, and the check on leaving would never run.
+    static bool RefusesDrop(Ctl id);
 
     void FocusGained(Ctl entry);
     int KeyTyped(Ctl entry, int code);

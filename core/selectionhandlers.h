@@ -2,6 +2,9 @@
 
 #include "core/controlid.h"
 
+#include <functional>
+#include <optional>
+
 struct CalcState;
 class ControlView;
 
@@ -11,6 +14,10 @@ public:
     SelectionHandlers(CalcState &state, ControlView &view);
 
     static bool IsSelection(Ctl id);
+    // The option an arrow key moves to from option: every arrow key goes round the options of
+    // its question in their focus order, whatever their places on the window, skipping those
+    // not available. Nothing when the question has no other option to go to.
+    static std::optional<Ctl> NextOption(Ctl option, bool forward, const std::function<bool(Ctl)> &available);
     void Clicked(Ctl id);
 
 private:

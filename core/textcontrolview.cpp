@@ -12,6 +12,7 @@ TextControlView::TextControlView(std::string separator)
 void TextControlView::SetEvents(ControlEvents *events)
 {
     events_ = events;
+    visit_.SetEvents(events);
 }
 
 ControlEvents *TextControlView::Events() const
@@ -34,7 +35,7 @@ void TextControlView::Build(Ctl id, const Built &built)
 void TextControlView::BuildFocus(Ctl id)
 {
     focus_ = id;
-    focusGained_ = true;
+    visit_.Start(id);
 }
 
 TextControlView::State &TextControlView::Of(Ctl id)
@@ -101,18 +102,10 @@ void TextControlView::SetFocus(Ctl id)
 {
     if (focus_ == id)
         return;
-    const std::optional<Ctl> old = focus_;
-    const bool oldGained = focusGained_;
     focus_ = id;
-    focusGained_ = false;
-    if (events_ && old && oldGained)
-        events_->FocusLost(*old);
-    // A focus-lost handler that moved the focus elsewhere has already run the gained handler there.
-    if (focus_ == id && !focusGained_) {
-        focusGained_ = true;
-        if (events_)
-            events_->FocusGained(id);
-    }
+    // A focus-lost handler that moved the focus elsewhere has begun the visit there already.
+    if (visit_.Arrive(id, [this, id] { return focus_ == id; }) && visit_.Begins(id))
+        visit_.Begin(id);
 }
 
 bool TextControlView::IsChecked(Ctl id) const

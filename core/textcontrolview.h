@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/controlview.h"
+#include "core/focusvisit.h"
 
 #include <array>
 #include <optional>
@@ -12,7 +13,8 @@
 class ControlEvents;
 
 // ControlView held in memory: it keeps every control's text, visibility, colours, check mark and
-// selection, records the messages shown, and keeps the event rules itself.
+// selection, records the messages shown, and keeps the event rules itself (the focus rules of
+// FocusVisit among them).
 class TextControlView : public ControlView {
 public:
     struct Message {
@@ -84,7 +86,6 @@ private:
     std::string separator_;
     ControlEvents *events_ = nullptr;
     std::optional<Ctl> focus_;
-    // Whether the focus owner's focus-gained handler has run; one that never got it loses nothing.
-    bool focusGained_ = true;
+    FocusVisit visit_;
     std::vector<Message> messages_;
 };

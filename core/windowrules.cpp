@@ -3,7 +3,6 @@
 #include "core/calcbattery.h"
 #include "core/calcstate.h"
 #include "core/entrylimits.h"
-#include "core/entrytext.h"
 #include "core/numbertext.h"
 #include "core/textcontrolview.h"
 
@@ -57,7 +56,7 @@ std::optional<Failure> CheckEntries(const CalcState &s, const WindowSnapshot &w)
     for (const EntryLimits &e : Entries) {
         const WindowSnapshot::Control &c = w[e.id];
         const std::string name(c.name);
-        if (AcceptEntryText(c.text, c.maxDigits) != c.text)
+        if (!c.text.empty() && ReadEntryInput(e.id, c.text) != EntryInput::Number)
             return Fail("entry text", name + " holds " + Quoted(c.text) + ", which it takes from nobody");
         const bool focused = w.focus == e.id;
         if (!focused && !WindowRules::HoldsValue(c.text, e.low, e.high))

@@ -20,8 +20,6 @@ struct WindowSnapshot {
         bool checked = false;
         Rgb back = White;
         Rgb fore = Black;
-        // For an entry: how many digits it takes.
-        int maxDigits = 0;
     };
     std::array<Control, CtlCount> controls;
     std::optional<Ctl> focus;

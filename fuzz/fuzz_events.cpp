@@ -7,7 +7,7 @@
 #include "core/windowrules.h"
 #include "fuzz/fuzzinput.h"
 #include "fuzz/fuzzwindow.h"
-#include "ui/layout.h"
+#include "layout/layout.h"
 
 #include <array>
 #include <cstdio>

@@ -2,8 +2,8 @@
 
 #include "core/controlevents.h"
 #include "core/entryhandlers.h"
-#include "core/entrytext.h"
-#include "ui/layout.h"
+#include "core/entrylimits.h"
+#include "layout/layout.h"
 
 #include <algorithm>
 #include <vector>
@@ -42,11 +42,17 @@ std::optional<Ctl> FuzzWindow::EditedEntry() const
 
 void FuzzWindow::Edit(Ctl entry, std::string text, int caret)
 {
-    std::optional<std::string> taken = AcceptEntryText(text, Layout::Of(entry).maxLength);
-    if (!taken)
+    switch (ReadEntryInput(entry, text)) {
+    case EntryInput::Refused:
         return;
-    caret = std::min(caret, static_cast<int>(taken->size()));
-    Change(entry, std::move(*taken), caret);
+    case EntryInput::Blank:
+        Change(entry, std::string(), 0);
+        return;
+    case EntryInput::Number:
+        caret = std::min(caret, static_cast<int>(text.size()));
+        Change(entry, std::move(text), caret);
+        return;
+    }
 }
 
 void FuzzWindow::Type(int code)
@@ -71,8 +77,7 @@ void FuzzWindow::Type(int code)
     }
     std::string text = Shown(entry);
     const auto [start, length] = Selection(entry);
-    const int maxLength = Layout::Of(entry).maxLength;
-    if (maxLength > 0 && static_cast<int>(text.size()) - length >= maxLength)
+    if (!FitsLength(entry, text.size() - static_cast<std::size_t>(length) + 1))
         return;
     text.replace(static_cast<std::size_t>(start), static_cast<std::size_t>(length), 1, static_cast<char>(code));
     Edit(entry, std::move(text), start + 1);

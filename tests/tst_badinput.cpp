@@ -6,7 +6,7 @@
 
 #include "core/calcstate.h"
 #include "ui/calculatorwindow.h"
-#include "ui/layout.h"
+#include "layout/layout.h"
 #include "ui/qtcontrolview.h"
 
 #include <QApplication>

@@ -4,7 +4,7 @@
 
 #include "core/calcstate.h"
 #include "ui/calculatorwindow.h"
-#include "ui/framesettle.h"
+#include "ui/platform/framesettle.h"
 
 #include <QAbstractButton>
 #include <QAction>

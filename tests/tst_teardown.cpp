@@ -5,7 +5,7 @@
 #include "tests/support/windowtestmain.h"
 #include "tests/support/activewindow.h"
 
-#include "ui/framesettle.h"
+#include "ui/platform/framesettle.h"
 
 #include <QElapsedTimer>
 #include <QProcess>

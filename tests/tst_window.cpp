@@ -8,7 +8,7 @@
 
 #include "core/calcstate.h"
 #include "ui/calculatorwindow.h"
-#include "ui/layout.h"
+#include "layout/layout.h"
 #include "ui/qtcontrolview.h"
 #include "ui/resultbox.h"
 #include "ui/wrapbutton.h"

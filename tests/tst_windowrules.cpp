@@ -1,7 +1,7 @@
 #include "core/calcstate.h"
 #include "core/windowhandlers.h"
 #include "core/windowrules.h"
-#include "ui/layoutcontrolview.h"
+#include "layout/layoutcontrolview.h"
 
 #include <QtTest>
 

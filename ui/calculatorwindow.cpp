@@ -1,21 +1,20 @@
 #include "ui/calculatorwindow.h"
 
-#include "ui/accessiblefactory.h"
+#include "ui/accessibility/accessiblefactory.h"
 #include "ui/eventbinding.h"
-#include "ui/focusannouncer.h"
+#include "ui/accessibility/focusannouncer.h"
 #include "ui/focuschain.h"
-#include "ui/framesettle.h"
-#include "ui/layout.h"
+#include "ui/platform/framesettle.h"
+#include "layout/layout.h"
 #include "ui/qtcontrolview.h"
 #include "ui/resultnavigation.h"
 #include "ui/windowbuilder.h"
 #include "core/windowhandlers.h"
-#include "ui/windowactivation.h"
-#include "ui/windowplacement.h"
-#include "ui/windowstateguard.h"
+#include "ui/platform/windowactivation.h"
+#include "ui/platform/windowplacement.h"
+#include "ui/platform/windowstateguard.h"
 #include "ui/windowstyle.h"
 
-#include <QApplication>
 #include <QIcon>
 #include <QLocale>
 
@@ -34,12 +33,7 @@ CalculatorWindow::CalculatorWindow(QWidget *parent)
     setPalette(WindowStyle::Palette(White, Black));
     setAutoFillBackground(true);
 
-    // A line edit lays its text out in the application's font before it takes its own: building
-    // with the window's font there spares loading a font that nothing here shows.
-    const QFont applicationFont = QApplication::font();
-    QApplication::setFont(font());
-    controls_ = WindowBuilder::Build(this);
-    QApplication::setFont(applicationFont);
+    controls_ = WindowBuilder::Build(this, font());
     view_ = std::make_unique<QtControlView>(this, controls_, QLocale().decimalPoint());
     handlers_ = std::make_unique<WindowHandlers>(state_, *view_);
     view_->SetEvents(handlers_.get());

@@ -1,19 +1,18 @@
 #include "ui/digitsvalidator.h"
 
-#include "core/entrytext.h"
+#include "core/entrylimits.h"
 
-DigitsValidator::DigitsValidator(int maxDigits, QObject *parent)
-    : QValidator(parent), maxDigits_(maxDigits)
+DigitsValidator::DigitsValidator(Ctl entry, QObject *parent)
+    : QValidator(parent), entry_(entry)
 {
 }
 
 QValidator::State DigitsValidator::validate(QString &input, int &pos) const
 {
-    // Any character beyond ASCII is no digit or space, and stays one in UTF-8.
-    const std::optional<std::string> accepted = AcceptEntryText(input.toStdString(), maxDigits_);
-    if (!accepted)
+    const EntryInput read = ReadEntryInput(entry_, input.toStdString());
+    if (read == EntryInput::Refused)
         return Invalid;
-    if (accepted->empty() && !input.isEmpty()) {
+    if (read == EntryInput::Blank) {
         input.clear();
         pos = 0;
     }

@@ -1,17 +1,18 @@
 #pragma once
 
+#include "core/controlid.h"
+
 #include <QValidator>
 
-// Lets into an entry only what its number can be: digits, with spaces only around them, and no
-// more digits than the entry takes; blanks alone empty it. Typed keys are filtered before this;
-// it stops pasted and composed text.
+// Lets into an entry only what the entry takes of a text put in whole (ReadEntryInput). Typed
+// keys are filtered before this; it stops pasted and composed text.
 class DigitsValidator : public QValidator {
     Q_OBJECT
 public:
-    DigitsValidator(int maxDigits, QObject *parent);
+    DigitsValidator(Ctl entry, QObject *parent);
 
     State validate(QString &input, int &pos) const override;
 
 private:
-    int maxDigits_;
+    Ctl entry_;
 };

@@ -2,8 +2,9 @@
 
 #include "core/controlevents.h"
 #include "core/entryhandlers.h"
-#include "ui/layout.h"
+#include "core/entrylimits.h"
 #include "core/selectionhandlers.h"
+#include "layout/layout.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -12,9 +13,6 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
-
-#include <algorithm>
-#include <vector>
 
 namespace {
 
@@ -27,9 +25,9 @@ int TypedCode(const QKeyEvent &key)
     switch (key.key()) {
     case Qt::Key_Return:
     case Qt::Key_Enter:
-        return 13;
+        return Key::Enter;
     case Qt::Key_Backspace:
-        return 8;
+        return Key::Backspace;
     case Qt::Key_Tab:
     case Qt::Key_Backtab:
     case Qt::Key_Delete:
@@ -55,6 +53,7 @@ bool MovesNoFocus(Qt::FocusReason reason)
 EventBinding::EventBinding(QWidget *window, const std::array<QWidget *, CtlCount> &controls, ControlEvents &events)
     : QObject(window), window_(window), controls_(controls), events_(events)
 {
+    visit_.SetEvents(&events_);
     window_->installEventFilter(this);
     for (std::size_t i = 0; i < CtlCount; ++i) {
         const Ctl id = static_cast<Ctl>(i);
@@ -63,7 +62,7 @@ EventBinding::EventBinding(QWidget *window, const std::array<QWidget *, CtlCount
             widget->installEventFilter(this);
         if (EntryHandlers::IsEntry(id)) {
             connect(static_cast<QLineEdit *>(widget), &QLineEdit::textChanged, this, [this, id] {
-                if (attached_)
+                if (Delivers())
                     events_.TextChanged(id);
             });
         } else if (SelectionHandlers::IsSelection(id)) {
@@ -71,7 +70,7 @@ EventBinding::EventBinding(QWidget *window, const std::array<QWidget *, CtlCount
             // toggle select without one. An option runs its handler when it becomes selected.
             const bool option = Layout::Of(id).kind == Kind::Option;
             connect(static_cast<QAbstractButton *>(widget), &QAbstractButton::toggled, this, [this, id, option](bool on) {
-                if (attached_ && (on || !option))
+                if (Delivers() && (on || !option))
                     events_.Clicked(id);
             });
         }
@@ -81,6 +80,11 @@ EventBinding::EventBinding(QWidget *window, const std::array<QWidget *, CtlCount
 void EventBinding::Detach()
 {
     attached_ = false;
+}
+
+bool EventBinding::Delivers() const
+{
+    return attached_ && !closing_;
 }
 
 std::optional<Ctl> EventBinding::Find(QObject *watched) const
@@ -93,12 +97,11 @@ std::optional<Ctl> EventBinding::Find(QObject *watched) const
 
 bool EventBinding::eventFilter(QObject *watched, QEvent *event)
 {
-    if (!attached_)
+    if (!Delivers())
         return false;
     if (watched == window_) {
-        // Closing the window ends the program: no check of the entry being left.
         if (event->type() == QEvent::Close)
-            attached_ = false;
+            closing_ = true;
         return false;
     }
     const std::optional<Ctl> id = Find(watched);
@@ -114,16 +117,12 @@ bool EventBinding::eventFilter(QObject *watched, QEvent *event)
     case QEvent::MouseButtonRelease:
         return OnMouseEvent(widget, *static_cast<QMouseEvent *>(event));
     case QEvent::ContextMenu:
-        if (static_cast<QContextMenuEvent *>(event)->reason() == QContextMenuEvent::Mouse && voidedClickOn_ == widget) {
-            voidedClickOn_ = nullptr;
-            return true;
-        }
-        return false;
+        return static_cast<QContextMenuEvent *>(event)->reason() == QContextMenuEvent::Mouse
+               && clicks_.KeepsMouseContextMenu(widget);
     case QEvent::DragEnter:
     case QEvent::DragMove:
     case QEvent::Drop:
-        // Text dropped into an entry that has not got the focus would never be checked.
-        if (Layout::Of(*id).kind != Kind::TextBox)
+        if (!EntryHandlers::RefusesDrop(*id))
             return false;
         event->ignore();
         return true;
@@ -145,7 +144,7 @@ bool EventBinding::OnFocusEvent(Ctl id, QWidget *widget, QEvent *event)
     const bool entry = EntryHandlers::IsEntry(id);
     if (event->type() == QEvent::FocusOut) {
         // Deactivation and popups leave the focus where it is; every other focus-out ends a visit.
-        if (!entry || MovesNoFocus(reason) || focused_ != id)
+        if (!entry || MovesNoFocus(reason) || visit_.Open() != id)
             return false;
         // The control the focus is going to, which the click was made on.
         QWidget *target = QApplication::focusWidget();
@@ -154,26 +153,20 @@ bool EventBinding::OnFocusEvent(Ctl id, QWidget *widget, QEvent *event)
         if (target && target->window() != window_)
             return false;
         static_cast<QObject *>(widget)->event(event);
-        Leave(id);
+        visit_.End();
         // The handler kept the user in the entry: the click elsewhere does not count.
-        if (reason == Qt::MouseFocusReason && window_->focusWidget() == widget && target != widget) {
-            swallowPressOn_ = target;
-            voidClick_ = true;
-        }
+        if (reason == Qt::MouseFocusReason && window_->focusWidget() == widget && target != widget)
+            clicks_.Await(target, ClickGate::Fate::Voided);
         return true;
     }
     // While a focus-lost handler runs, the window coming back from its message box moves nothing.
-    if (leaving_ && MovesNoFocus(reason))
+    if (visit_.Leaving() && MovesNoFocus(reason))
         return false;
     // A control gains the focus while an entry's visit has not ended, whatever the window system
-    // delivered first (the activation, or the focus with no focus-out at all): the check on
-    // leaving runs first, and may take the focus back.
-    if (focused_ && controls_[Index(*focused_)] != widget) {
-        Leave(*focused_);
-        if (window_->focusWidget() != widget)
-            return true;
-    }
-    if (!entry || focused_ == id)
+    // delivered first (the activation, or the focus with no focus-out at all).
+    if (!visit_.Arrive(id, [this, widget] { return window_->focusWidget() == widget; }))
+        return true;
+    if (!visit_.Begins(id))
         return false;
     // The entry's own focus handling goes first: it would otherwise deselect or select all
     // after the handler has set the selection.
@@ -184,22 +177,9 @@ bool EventBinding::OnFocusEvent(Ctl id, QWidget *widget, QEvent *event)
 
 void EventBinding::Gain(Ctl id, QWidget *widget, bool byMouse)
 {
-    focused_ = id;
     // The click would place the caret and lose the selection the handler makes.
-    swallowPressOn_ = byMouse ? widget : nullptr;
-    voidClick_ = false;
-    events_.FocusGained(id);
-}
-
-void EventBinding::Leave(Ctl id)
-{
-    // A control that never gained the focus in the handlers' sense (one whose focus a
-    // focus-lost handler took back at once) has nothing to check.
-    focused_.reset();
-    const bool nested = leaving_;
-    leaving_ = true;
-    events_.FocusLost(id);
-    leaving_ = nested;
+    clicks_.Await(widget, byMouse ? ClickGate::Fate::Swallowed : ClickGate::Fate::Delivered);
+    visit_.Begin(id);
 }
 
 void EventBinding::OnInactiveClick(Ctl id, QWidget *widget)
@@ -208,16 +188,12 @@ void EventBinding::OnInactiveClick(Ctl id, QWidget *widget)
     // activation may come later, or never): the handlers catch up before the click counts.
     if (window_->focusWidget() != widget || QApplication::activeWindow() == window_)
         return;
-    if (focused_ && controls_[Index(*focused_)] != widget) {
-        Leave(*focused_);
-        if (window_->focusWidget() != widget) {
-            // The check took the focus back: the click does not count at all.
-            swallowPressOn_ = widget;
-            voidClick_ = true;
-            return;
-        }
+    if (!visit_.Arrive(id, [this, widget] { return window_->focusWidget() == widget; })) {
+        // The check took the focus back: the click does not count at all.
+        clicks_.Await(widget, ClickGate::Fate::Voided);
+        return;
     }
-    if (EntryHandlers::IsEntry(id) && focused_ != id)
+    if (visit_.Begins(id))
         Gain(id, widget, true);
 }
 
@@ -227,17 +203,13 @@ bool EventBinding::OnKeyPress(Ctl id, QWidget *widget, QKeyEvent *event)
     if (code == NoCharacter)
         return false;
     const int passed = events_.KeyTyped(id, code);
-    if (passed == 0)
+    if (passed == Key::Discarded)
         return true;
-    if (passed == 8)
+    if (passed == Key::Backspace)
         return false;
-    // The maximum length limits typing; text the logic writes stays whole.
     auto *edit = static_cast<QLineEdit *>(widget);
-    const int maxLength = Layout::Of(id).maxLength;
     const auto length = edit->text().size() - edit->selectedText().size();
-    if (maxLength > 0 && length >= maxLength)
-        return true;
-    return false;
+    return !FitsLength(id, static_cast<std::size_t>(length) + 1);
 }
 
 bool EventBinding::OnOptionKey(Ctl id, const QKeyEvent &event)
@@ -256,22 +228,14 @@ bool EventBinding::OnOptionKey(Ctl id, const QKeyEvent &event)
     default:
         return false;
     }
-    // Every arrow key goes round the options of the frame in their focus order, whatever their
-    // places; the toolkit's own arrows go by place and stop at the ends.
-    QWidget *option = controls_[Index(id)];
-    std::vector<QWidget *> group;
-    for (const Ctl other : Layout::FocusOrder()) {
-        QWidget *w = controls_[Index(other)];
-        if (Layout::Of(other).kind == Kind::Option && w->parentWidget() == option->parentWidget() && w->isVisible()
-            && w->isEnabled())
-            group.push_back(w);
-    }
-    const auto at = std::find(group.begin(), group.end(), option);
-    if (group.size() < 2 || at == group.end())
+    // The toolkit's own arrows go by place and stop at the ends: the core's order replaces them.
+    const std::optional<Ctl> to = SelectionHandlers::NextOption(id, forward, [this](Ctl other) {
+        const QWidget *w = controls_[Index(other)];
+        return w->isVisible() && w->isEnabled();
+    });
+    if (!to)
         return true;
-    const std::size_t index = static_cast<std::size_t>(at - group.begin());
-    const std::size_t count = group.size();
-    QWidget *next = group[(index + (forward ? 1 : count - 1)) % count];
+    QWidget *next = controls_[Index(*to)];
     next->setFocus(forward ? Qt::TabFocusReason : Qt::BacktabFocusReason);
     static_cast<QAbstractButton *>(next)->click();
     return true;
@@ -279,26 +243,15 @@ bool EventBinding::OnOptionKey(Ctl id, const QKeyEvent &event)
 
 bool EventBinding::OnMouseEvent(QWidget *widget, const QMouseEvent &event)
 {
+    const bool held = event.buttons() != Qt::NoButton;
     switch (event.type()) {
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonDblClick:
-        if (swallowPressOn_ == widget) {
-            swallowPressOn_ = nullptr;
-            swallowingClickOn_ = widget;
-            voidedClickOn_ = voidClick_ ? widget : nullptr;
-            return true;
-        }
-        swallowPressOn_ = nullptr;
-        voidedClickOn_ = nullptr;
-        return swallowingClickOn_ == widget;
+        return clicks_.KeepsPress(widget);
     case QEvent::MouseMove:
-        return swallowingClickOn_ == widget && event.buttons() != Qt::NoButton;
+        return clicks_.KeepsMove(widget, held);
     case QEvent::MouseButtonRelease:
-        if (swallowingClickOn_ != widget)
-            return false;
-        if (event.buttons() == Qt::NoButton)
-            swallowingClickOn_ = nullptr;
-        return true;
+        return clicks_.KeepsRelease(widget, held);
     default:
         return false;
     }

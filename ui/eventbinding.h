@@ -1,9 +1,10 @@
 #pragma once
 
 #include "core/controlid.h"
+#include "core/focusvisit.h"
+#include "ui/clickgate.h"
 
 #include <QObject>
-#include <QPointer>
 
 #include <array>
 #include <optional>
@@ -14,25 +15,25 @@ class QMouseEvent;
 class QWidget;
 
 // Delivers the Qt events of the window's controls to the calculator's handlers, in the order
-// and with the focus rules the handlers rely on.
+// the handlers rely on and following the core's focus rules (FocusVisit).
 class EventBinding : public QObject {
     Q_OBJECT
 public:
     EventBinding(QWidget *window, const std::array<QWidget *, CtlCount> &controls, ControlEvents &events);
 
-    // Stops all delivery, for instance while the window closes.
+    // Stops all delivery, for the window's controls outlive its handlers.
     void Detach();
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    // Whether events still reach the handlers: attached, and the window not closing.
+    bool Delivers() const;
     std::optional<Ctl> Find(QObject *watched) const;
     bool OnFocusEvent(Ctl id, QWidget *widget, QEvent *event);
     // Runs the focus-gained handler of an entry the focus has come to.
     void Gain(Ctl id, QWidget *widget, bool byMouse);
-    // Runs the focus-lost handler (the check on leaving) of the entry being left.
-    void Leave(Ctl id);
     void OnInactiveClick(Ctl id, QWidget *widget);
     bool OnKeyPress(Ctl id, QWidget *widget, QKeyEvent *event);
     bool OnOptionKey(Ctl id, const QKeyEvent &event);
@@ -42,16 +43,8 @@ private:
     std::array<QWidget *, CtlCount> controls_;
     ControlEvents &events_;
     bool attached_ = true;
-    // The entry whose focus-gained handler ran last, until its focus-lost handler runs.
-    std::optional<Ctl> focused_;
-    // A focus-lost handler is running.
-    bool leaving_ = false;
-    // A click that moved the focus is not delivered to the control it was made on: its press
-    // would place the caret in the entry it gave the focus to, and its moves would drag a
-    // selection there. A click whose focus a focus-lost handler took back does not count at
-    // all, nor does the context menu it would open.
-    QPointer<QWidget> swallowPressOn_;
-    bool voidClick_ = false;
-    QPointer<QWidget> swallowingClickOn_;
-    QPointer<QWidget> voidedClickOn_;
+    // Closing the window ends the program: no check of the entry being left.
+    bool closing_ = false;
+    FocusVisit visit_;
+    ClickGate clicks_;
 };

@@ -1,6 +1,6 @@
 #include "ui/messagebox.h"
 
-#include "ui/framesettle.h"
+#include "ui/platform/framesettle.h"
 
 void MessageBox::done(int result)
 {

@@ -3,10 +3,9 @@
 #include "core/controlevents.h"
 #include "ui/messagebox.h"
 #include "ui/resultbox.h"
-#include "ui/windowactivation.h"
-#include "ui/windowstateguard.h"
+#include "ui/platform/windowactivation.h"
+#include "ui/platform/windowstateguard.h"
 
-#include <QApplication>
 #include <QCheckBox>
 #include <QGridLayout>
 #include <QLabel>
@@ -145,14 +144,7 @@ void QtControlView::Uncheck(Ctl id)
 void QtControlView::ShowMessage(std::string_view text, std::string_view title)
 {
     message_(ToQString(text), ToQString(title));
-    // The window is not active again at once when the box closes (later, or never, depending
-    // on the window system), and a focus move made meanwhile would send no focus events. Where
-    // the program may not activate its window, the binding catches up once the window system
-    // activates it.
-    if (WindowActivation::MayActivate() && window_->isVisible() && QApplication::activeWindow() != window_) {
-        window_->activateWindow();
-        QApplication::setActiveWindow(window_);
-    }
+    WindowActivation::TakeBack(window_);
 }
 
 std::string_view QtControlView::DecimalSeparator() const

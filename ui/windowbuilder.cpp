@@ -1,12 +1,13 @@
 #include "ui/windowbuilder.h"
 
 #include "ui/digitsvalidator.h"
-#include "ui/layout.h"
+#include "layout/layout.h"
 #include "ui/resultbox.h"
 #include "ui/svgpicture.h"
 #include "ui/windowstyle.h"
 #include "ui/wrapbutton.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QFrame>
 #include <QLabel>
@@ -15,6 +16,23 @@
 #include <QStringList>
 
 namespace {
+
+// Qt's line edit lays its first text out in the application's font before it takes its own: with
+// the window's font there while the controls are built, no font loads that nothing shows.
+class BuildFont {
+public:
+    explicit BuildFont(const QFont &font)
+        : application_(QApplication::font())
+    {
+        QApplication::setFont(font);
+    }
+    ~BuildFont() { QApplication::setFont(application_); }
+    BuildFont(const BuildFont &) = delete;
+    BuildFont &operator=(const BuildFont &) = delete;
+
+private:
+    QFont application_;
+};
 
 QRect Geometry(const ControlLayout &c)
 {
@@ -34,8 +52,7 @@ QWidget *Create(const ControlLayout &c, QWidget *parent)
         }
         auto *edit = new QLineEdit(QString::fromUtf8(c.text), parent);
         edit->setAlignment(align);
-        if (c.maxLength > 0)
-            edit->setValidator(new DigitsValidator(c.maxLength, edit));
+        edit->setValidator(new DigitsValidator(c.id, edit));
         return edit;
     }
     case Kind::Label: {
@@ -72,8 +89,9 @@ QWidget *Create(const ControlLayout &c, QWidget *parent)
 
 namespace WindowBuilder {
 
-std::array<QWidget *, CtlCount> Build(QWidget *window)
+std::array<QWidget *, CtlCount> Build(QWidget *window, const QFont &font)
 {
+    const BuildFont buildFont(font);
     std::array<QWidget *, CtlCount> controls{};
     const auto table = Layout::Controls();
     // Containers first, so that every control can be created inside its own.

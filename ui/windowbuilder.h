@@ -4,11 +4,13 @@
 
 #include <array>
 
+class QFont;
 class QWidget;
 
 // Builds the window's controls from the layout, with their initial texts and selections.
 namespace WindowBuilder {
 
-std::array<QWidget *, CtlCount> Build(QWidget *window);
+// font: the window's, which the controls are built with.
+std::array<QWidget *, CtlCount> Build(QWidget *window, const QFont &font);
 
 } // namespace WindowBuilder

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/controlview.h"
-#include "ui/layout.h"
+#include "layout/layout.h"
 
 #include <QFont>
 #include <QPalette>

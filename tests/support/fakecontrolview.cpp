@@ -1,7 +1,7 @@
 #include "tests/support/fakecontrolview.h"
 
 #include "core/controlevents.h"
-#include "ui/layout.h"
+#include "layout/layout.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/layoutcontrolview.h"
+#include "layout/layoutcontrolview.h"
 
 #include <string>
 #include <variant>

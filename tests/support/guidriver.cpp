@@ -2,7 +2,7 @@
 
 #include "tests/support/activewindow.h"
 #include "ui/calculatorwindow.h"
-#include "ui/layout.h"
+#include "layout/layout.h"
 #include "ui/qtcontrolview.h"
 
 #include <QAbstractButton>

@@ -1,6 +1,6 @@
 #include "tests/support/monkeyaction.h"
 
-#include "ui/layout.h"
+#include "layout/layout.h"
 
 #include <QKeySequence>
 #include <QRegularExpression>

@@ -3,7 +3,7 @@
 #include "core/calcstate.h"
 #include "core/entrylimits.h"
 #include "ui/calculatorwindow.h"
-#include "ui/layout.h"
+#include "layout/layout.h"
 #include "ui/qtcontrolview.h"
 
 #include <QAbstractButton>
@@ -64,7 +64,6 @@ WindowSnapshot MonkeyChecks::Snapshot(const CalculatorWindow &window)
         if (const auto *edit = qobject_cast<const QLineEdit *>(widget)) {
             c.back = ToRgb(edit->palette().color(QPalette::Base));
             c.fore = ToRgb(edit->palette().color(QPalette::Text));
-            c.maxDigits = layout.maxLength;
         }
     }
     return snapshot;

@@ -4,7 +4,7 @@
 #include "tests/support/monkeychecks.h"
 
 #include "ui/calculatorwindow.h"
-#include "ui/framesettle.h"
+#include "ui/platform/framesettle.h"
 #include "ui/qtcontrolview.h"
 
 #include <QAbstractButton>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/platformexit.h"
+#include "ui/platform/platformexit.h"
 
 #include <QApplication>
 #include <QTest>

@@ -1,6 +1,6 @@
-#include "ui/framesettle.h"
+#include "ui/platform/framesettle.h"
 
-#include "ui/windowactivation.h"
+#include "ui/platform/platform.h"
 
 #include <QCoreApplication>
 #include <QEvent>
@@ -28,7 +28,7 @@ void FrameSettle::BeforeHide(QWidget *window)
 {
     // A timer that runs while waiting may hide another window: that one goes at once rather than
     // nesting a second wait.
-    if (settling || !WindowActivation::OnWayland() || !window->isVisible() || !window->windowHandle())
+    if (settling || !Platform::OnWayland() || !window->isVisible() || !window->windowHandle())
         return;
     settling = true;
     FrameSettle settle(window->windowHandle());

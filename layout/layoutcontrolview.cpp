@@ -1,7 +1,7 @@
-#include "ui/layoutcontrolview.h"
+#include "layout/layoutcontrolview.h"
 
 #include "core/controlevents.h"
-#include "ui/layout.h"
+#include "layout/layout.h"
 
 LayoutControlView::LayoutControlView(std::string separator)
     : TextControlView(std::move(separator))
@@ -49,7 +49,6 @@ WindowSnapshot LayoutControlView::Snapshot() const
         c.checked = IsChecked(layout.id);
         c.back = BackColor(layout.id);
         c.fore = ForeColor(layout.id);
-        c.maxDigits = layout.maxLength;
     }
     return snapshot;
 }

@@ -33,10 +33,12 @@ struct ControlLayout {
     Rgb back;
     Rgb fore;
     unsigned flags;
-    int maxLength;
     // What a screen reader says for the control, where its own text does not say it.
     const char *accessibleName;
     const char *accessibleDescription;
+    // An entry's greatest length, from its row of the limits table (0 for other controls); to show
+    // it, since FitsLength is what enforces it.
+    int maxLength = 0;
 };
 
 // A line of text on the window that explains a control, read out with it.

@@ -7,6 +7,7 @@ class QWidget;
 
 // Keeps a fixed window at the centre of its screen: it opens there, the window system is asked
 // not to offer moving it, and it is put back if it is moved anyway.
+// For X window managers; a Wayland compositor places windows itself and ignores all of this.
 class WindowPlacement : public QObject {
     Q_OBJECT
 public:
@@ -17,7 +18,6 @@ protected:
 
 private:
     QPoint Centre() const;
-    void ForbidMoving();
 
     QWidget *window_;
     bool placed_ = false;

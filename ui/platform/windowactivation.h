@@ -14,15 +14,13 @@ public:
 
     // Whether the program may activate its own window (after a message box, for instance).
     static bool MayActivate();
-    // Wayland places windows itself, refuses activation a program takes for itself and ends a
-    // program whose maximized window keeps another size.
-    static bool OnWayland();
+    // Makes the window active again when a message box has closed, at once where the program may
+    // activate it. Where it may not, the event binding catches up once the window system does.
+    static void TakeBack(QWidget *window);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    static bool WindowManagerRuns();
-
     QWidget *window_;
 };

@@ -1,6 +1,6 @@
-#include "ui/platformexit.h"
+#include "ui/platform/platformexit.h"
 
-#include "ui/windowactivation.h"
+#include "ui/platform/platform.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -8,7 +8,7 @@
 
 int PlatformExit::Finish(int status)
 {
-    if (!WindowActivation::OnWayland())
+    if (!Platform::OnWayland())
         return status;
     std::cout.flush();
     std::cerr.flush();

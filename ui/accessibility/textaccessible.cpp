@@ -1,4 +1,4 @@
-#include "ui/textaccessible.h"
+#include "ui/accessibility/textaccessible.h"
 
 #include <QFontInfo>
 #include <QFontMetrics>

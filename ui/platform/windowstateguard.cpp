@@ -1,6 +1,6 @@
-#include "ui/windowstateguard.h"
+#include "ui/platform/windowstateguard.h"
 
-#include "ui/windowactivation.h"
+#include "ui/platform/platform.h"
 
 #include <QEvent>
 #include <QTimer>
@@ -46,7 +46,7 @@ void WindowStateGuard::OnStateChanged(Qt::WindowState state)
         // The request has gone out already, and a Wayland compositor ends the program if the
         // window then keeps a size other than the one it is given: there it may grow until it is
         // back. Elsewhere the window system keeps the window's limits.
-        if (!lifted_ && WindowActivation::OnWayland()) {
+        if (!lifted_ && Platform::OnWayland()) {
             minimum_ = window_->minimumSize();
             maximum_ = window_->maximumSize();
             lifted_ = true;

@@ -1,4 +1,4 @@
-#include "ui/focusannouncer.h"
+#include "ui/accessibility/focusannouncer.h"
 
 #include <QAccessible>
 #include <QApplication>

@@ -1,7 +1,7 @@
-#include "ui/accessiblefactory.h"
+#include "ui/accessibility/accessiblefactory.h"
 
 #include "ui/resultbox.h"
-#include "ui/textaccessible.h"
+#include "ui/accessibility/textaccessible.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
