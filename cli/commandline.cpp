@@ -1,7 +1,8 @@
 #include "cli/commandline.h"
 
 #include "cli/calculation.h"
-#include "cli/options.h"
+#include "cli/chartoutput.h"
+#include "core/inputwords.h"
 #include "cli/report.h"
 #include "core/entryhandlers.h"
 #include "core/entrylimits.h"
@@ -45,7 +46,9 @@ constexpr const char *Examples =
     "  zmr-battery-life --calculate --radio 270 --battery 10000 --format json\n"
     "      ZMR-270 on a 10000 mAH battery, as json.\n"
     "  zmr-battery-life --calculate --sweep uses-per-day=0:100:10 > uses.csv\n"
-    "      A table for 0, 10, 20 ... 100 uses per day.\n";
+    "      A table for 0, 10, 20 ... 100 uses per day.\n"
+    "  zmr-battery-life --calculate --sweep uses-per-day=0:100 --format svg > uses.svg\n"
+    "      A chart of battery life and daily use from 0 to 100 uses per day.\n";
 
 QString Q(std::string_view text)
 {
@@ -87,12 +90,13 @@ std::vector<QCommandLineOption> Options()
     }
     options.emplace_back("format",
                          "Output: text (the window's labels, numbers and units, in the user's locale), "
-                         "json or csv; default text.",
+                         "json, csv or svg (a chart of a --sweep); default text.",
                          "format");
     options.emplace_back("sweep",
                          "Print csv with one row for each value of NAME from FROM to TO in steps of STEP "
-                         "(default 1). NAME is uses-per-day, response-time, transmissions-per-use, "
-                         "transmission-length, message-length or battery (a custom capacity).",
+                         "(default 1), or with --format svg a chart of them. NAME is uses-per-day, "
+                         "response-time, transmissions-per-use, transmission-length, message-length or battery "
+                         "(a custom capacity).",
                          "NAME=FROM:TO[:STEP]");
     return options;
 }
@@ -104,32 +108,16 @@ int Refuse(std::ostream &err, const std::string &what, const std::string &why)
     return CommandLine::Refused;
 }
 
-// Digits without their leading zeros ("0" stays), or nothing for a text that is not all digits
-// as the window's key filter lets them in.
-std::optional<std::string> Digits(const std::string &text)
-{
-    if (text.empty())
-        return std::nullopt;
-    for (char c : text)
-        if (!EntryHandlers::IsDigitKey(static_cast<unsigned char>(c)))
-            return std::nullopt;
-    const std::size_t first = text.find_first_not_of('0');
-    return first == std::string::npos ? std::string("0") : text.substr(first);
-}
-
-// The text the entry takes for value: a whole number that fits the entry and lies within its
-// limits. Otherwise the window's message for the entry's limits.
+// The text the entry takes for value, or the window's message for the entry's limits.
 std::optional<std::string> EntryText(Ctl entry, const std::string &value, std::string_view sep,
                                      std::string &message)
 {
-    const EntryLimits &e = *FindEntry(entry);
-    const std::optional<std::string> digits = Digits(value);
-    if (!digits || !FitsLength(entry, digits->size())
-        || OutsideLimits(static_cast<float>(ReadNumber(*digits, sep)), e.low, e.high)) {
+    std::optional<std::string> text = AcceptedText(entry, value);
+    if (!text) {
+        const EntryLimits &e = *FindEntry(entry);
         message = LimitMessage(e.low, e.high, sep);
-        return std::nullopt;
     }
-    return digits;
+    return text;
 }
 
 std::optional<Ctl> Choose(std::span<const Choice> choices, const QString &word)
@@ -154,7 +142,7 @@ struct Request {
     Ctl operation = Ctl::optTurnoff;
     bool batterySaver = false;
     std::vector<std::pair<Ctl, std::string>> entries;
-    enum class Format { Text, Json, Csv } format = Format::Text;
+    enum class Format { Text, Json, Csv, Svg } format = Format::Text;
     std::optional<Sweep> sweep;
 };
 
@@ -225,8 +213,10 @@ std::optional<int> ReadFormat(const QCommandLineParser &parser, Request &r, std:
         r.format = Request::Format::Json;
     else if (format == "csv")
         r.format = Request::Format::Csv;
+    else if (format == "svg")
+        r.format = Request::Format::Svg;
     else
-        return Refuse(err, "--format", "expected text, json or csv, got \"" + format.toStdString() + '"');
+        return Refuse(err, "--format", "expected text, json, csv or svg, got \"" + format.toStdString() + '"');
     return std::nullopt;
 }
 
@@ -251,7 +241,7 @@ std::optional<int> ReadSweep(const QCommandLineParser &parser, std::string_view 
     s.from = static_cast<long>(ReadNumber(*from, sep));
     s.to = static_cast<long>(ReadNumber(*to, sep));
     if (parts.size() == 3) {
-        const std::optional<std::string> step = Digits(parts[2].toStdString());
+        const std::optional<std::string> step = DigitsOnly(parts[2].toStdString());
         if (!step || step->size() > 9 || *step == "0")
             return Refuse(err, what, "STEP must be a whole number of at least 1");
         s.step = static_cast<long>(ReadNumber(*step, sep));
@@ -264,9 +254,10 @@ std::optional<int> ReadSweep(const QCommandLineParser &parser, std::string_view 
             return Refuse(err, what, "--battery gives the battery already");
         r.battery = Ctl::optCustom;
     }
-    if (parser.isSet("format") && r.format != Request::Format::Csv)
-        return Refuse(err, what, "a sweep prints csv");
-    r.format = Request::Format::Csv;
+    if (parser.isSet("format") && r.format != Request::Format::Csv && r.format != Request::Format::Svg)
+        return Refuse(err, what, "a sweep prints csv or svg");
+    if (r.format != Request::Format::Svg)
+        r.format = Request::Format::Csv;
     r.sweep = s;
     return std::nullopt;
 }
@@ -280,7 +271,11 @@ std::optional<int> Read(const QCommandLineParser &parser, std::string_view sep, 
         return refused;
     if (auto refused = ReadFormat(parser, r, err))
         return refused;
-    return ReadSweep(parser, sep, r, err);
+    if (auto refused = ReadSweep(parser, sep, r, err))
+        return refused;
+    if (r.format == Request::Format::Svg && !r.sweep)
+        return Refuse(err, "--format svg", "a chart needs a sweep (--sweep NAME=FROM:TO[:STEP])");
+    return std::nullopt;
 }
 
 void Prepare(Calculation &calc, const Request &r)
@@ -302,17 +297,23 @@ int Calculate(const Request &r, const std::string &localeSeparator, std::ostream
 
     if (r.sweep) {
         const Sweep &s = *r.sweep;
-        std::string text = Report::CsvHeader();
+        std::optional<ChartOutput> chart;
+        if (r.format == Request::Format::Svg)
+            chart.emplace(calc, s.option->entry, localeSeparator);
+        std::string text = chart ? std::string() : Report::CsvHeader();
         const long direction = s.from <= s.to ? 1 : -1;
         for (long value = s.from; (value - s.to) * direction <= 0; value += direction * s.step) {
             calc.Enter(s.option->entry, std::to_string(value));
-            Report::AppendCsvRow(calc, text);
+            if (chart)
+                chart->Add(calc, value);
+            else
+                Report::AppendCsvRow(calc, text);
             if (text.size() > 1 << 16) {
                 out << text;
                 text.clear();
             }
         }
-        out << text << std::flush;
+        out << (chart ? chart->Svg() : text) << std::flush;
         return CommandLine::Done;
     }
 
@@ -328,6 +329,7 @@ int Calculate(const Request &r, const std::string &localeSeparator, std::ostream
     case Request::Format::Json:
         out << Report::Json(calc);
         break;
+    case Request::Format::Svg: // refused without a sweep
     case Request::Format::Csv: {
         std::string text = Report::CsvHeader();
         Report::AppendCsvRow(calc, text);

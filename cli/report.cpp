@@ -1,7 +1,7 @@
 #include "cli/report.h"
 
 #include "cli/calculation.h"
-#include "cli/options.h"
+#include "core/inputwords.h"
 #include "layout/layout.h"
 
 #include <array>

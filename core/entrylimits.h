@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -68,3 +69,12 @@ constexpr bool OutsideLimits(float value, float low, float high)
 
 // The text of the message that refuses a value outside low to high.
 std::string LimitMessage(float low, float high, std::string_view separator);
+
+// Digits without their leading zeros ("0" stays), or nothing for a text that is not all digits
+// as the entries' key filter lets them in.
+std::optional<std::string> DigitsOnly(std::string_view text);
+
+// The text an entry takes for a value given from outside the window (the command line, a link):
+// a whole number that fits the entry and lies within its limits, without leading zeros. Nothing
+// for any other value.
+std::optional<std::string> AcceptedText(Ctl entry, std::string_view value);

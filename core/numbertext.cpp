@@ -1,6 +1,7 @@
 #include "core/numbertext.h"
 
-#include <charconv>
+#include "core/exactdecimal.h"
+
 #include <cmath>
 #include <limits>
 
@@ -23,38 +24,23 @@ void LowerLastDigit(std::string &digits)
     }
 }
 
-// Fixed-point text of value rounded to the given number of significant digits: the digits
-// come from to_chars in scientific form, so no value ever shows an exponent.
+// Fixed-point text of value rounded to the given number of significant digits, so no value
+// ever shows an exponent.
 std::string Significant(double value, int digits, std::string_view separator)
 {
     if (!std::isfinite(value) || value == 0)
         return "0";
 
-    char buffer[64];
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value,
-                                      std::chars_format::scientific, digits - 1);
-    std::string_view scientific(buffer, static_cast<std::size_t>(result.ptr - buffer));
-
     std::string out;
-    if (scientific.front() == '-') {
+    if (value < 0)
         out += '-';
-        scientific.remove_prefix(1);
-    }
-    const std::size_t e = scientific.find('e');
     int exponent = 0;
-    const char *expBegin = scientific.data() + e + 1;
-    if (*expBegin == '+')
-        ++expBegin;
-    std::from_chars(expBegin, scientific.data() + scientific.size(), exponent);
-
-    std::string mantissa(1, scientific.front());
-    if (e > 2)
-        mantissa.append(scientific.substr(2, e - 2));
+    std::string mantissa = ScientificDigits(value, digits, exponent);
     // The largest doubles round up beyond the largest double, a text that reads as no number:
     // they are written one unit lower in the last digit instead.
     double back = 0;
     if (exponent >= std::numeric_limits<double>::max_exponent10
-        && std::from_chars(scientific.data(), scientific.data() + scientific.size(), back).ec == std::errc::result_out_of_range)
+        && !NearestDouble(mantissa, exponent - static_cast<long long>(mantissa.size()) + 1, back))
         LowerLastDigit(mantissa);
     while (mantissa.size() > 1 && mantissa.back() == '0')
         mantissa.pop_back();
@@ -84,34 +70,31 @@ double ReadNumber(std::string_view text, std::string_view separator)
     while (i < text.size() && text[i] == ' ')
         ++i;
 
-    // Gather sign, digits and fraction into plain C form for from_chars.
-    std::string plain;
+    bool negative = false;
     if (i < text.size() && (text[i] == '-' || text[i] == '+')) {
-        if (text[i] == '-')
-            plain += '-';
+        negative = text[i] == '-';
         ++i;
     }
-    const std::size_t digitsStart = plain.size();
+    const std::size_t wholeBegin = i;
     while (i < text.size() && IsDigit(text[i]))
-        plain += text[i++];
+        ++i;
+    std::string digits(text.substr(wholeBegin, i - wholeBegin));
+    std::size_t fractionDigits = 0;
     if (!separator.empty() && text.substr(i, separator.size()) == separator) {
         i += separator.size();
-        std::string fraction;
+        const std::size_t fractionBegin = i;
         while (i < text.size() && IsDigit(text[i]))
-            fraction += text[i++];
-        if (!fraction.empty()) {
-            plain += '.';
-            plain += fraction;
-        }
+            ++i;
+        fractionDigits = i - fractionBegin;
+        digits += text.substr(fractionBegin, fractionDigits);
     }
-    if (plain.size() == digitsStart)
+    if (digits.empty())
         return 0;
 
     double value = 0;
-    const auto result = std::from_chars(plain.data(), plain.data() + plain.size(), value);
-    if (result.ec != std::errc() || !std::isfinite(value))
+    if (!NearestDouble(digits, -static_cast<long long>(fractionDigits), value))
         return 0;
-    return value;
+    return negative ? -value : value;
 }
 
 std::string SingleText(float value, std::string_view separator)

@@ -2,6 +2,8 @@
 
 #include "core/entrylimits.h"
 
+#include "core/entrylimits.h"
+
 #include <cmath>
 
 namespace {
@@ -91,6 +93,15 @@ constexpr bool TableInControlOrder()
     return true;
 }
 static_assert(TableInControlOrder(), "the layout table lists the controls in their stacking order");
+
+constexpr bool EntriesHoldTheirLimitsLength()
+{
+    for (const EntryLimits &e : Entries)
+        if (Table[Index(e.id)].maxLength != e.maxLength)
+            return false;
+    return true;
+}
+static_assert(EntriesHoldTheirLimitsLength(), "each entry holds as many characters as the limits table says");
 
 } // namespace
 

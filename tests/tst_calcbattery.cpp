@@ -1,6 +1,7 @@
 #include "core/calcbattery.h"
 #include "core/calcstate.h"
 #include "core/numbertext.h"
+#include "tests/cases/calcbatterycases.h"
 #include "tests/support/fakecontrolview.h"
 
 #include <QtTest>
@@ -10,31 +11,7 @@
 
 namespace {
 
-// The inputs of one calculation; the defaults are the start values.
-struct Inputs {
-    float txCurrent = 550;
-    float capacity = 14000;
-    float operationMode = 1;
-    float timesDay = 10;
-    float respondTime = 10;
-    float resetTime = 10;
-    float txPerUse = 2;
-    float avgTXTime = 5;
-    float avgRXTime = 2;
-
-    void ApplyTo(CalcState &s) const
-    {
-        s.TXCurrent = txCurrent;
-        s.Capacity = capacity;
-        s.OperationMode = operationMode;
-        s.TimesDay = timesDay;
-        s.RespondTime = respondTime;
-        s.ResetTime = resetTime;
-        s.TXperUse = txPerUse;
-        s.AvgTXTime = avgTXTime;
-        s.AvgRXTime = avgRXTime;
-    }
-};
+using CalcBatteryCases::Inputs;
 
 // A whole day of operation: 100 * (255 + 6 * 30 + 6 * 29 + 255) seconds.
 constexpr Inputs FullDay{.timesDay = 100, .respondTime = 255, .resetTime = 255, .txPerUse = 6, .avgTXTime = 30, .avgRXTime = 29};
@@ -68,7 +45,7 @@ std::array<float, 6> Uses(const CalcState &s)
 
 } // namespace
 
-Q_DECLARE_METATYPE(Inputs)
+Q_DECLARE_METATYPE(CalcBatteryCases::Inputs)
 
 // The battery calculation against the results the window shows for known inputs.
 class TestCalcBattery : public QObject {
@@ -104,28 +81,8 @@ void TestCalcBattery::results_data()
     QTest::addColumn<QString>("batteryLife");
     QTest::addColumn<QString>("transmissions");
 
-    QTest::newRow("start values") << Inputs{} << "." << "43.04111" << "43" << "325.5" << "6510";
-    QTest::newRow("Intercom") << Inputs{.operationMode = 2} << "." << "2581.811" << "2581.8" << "5.4" << "108";
-    QTest::newRow("Intercom with Battery Saver")
-        << Inputs{.operationMode = 3} << "." << "1644.713" << "1644.7" << "8.5" << "170";
-    QTest::newRow("ZMR-270") << Inputs{.txCurrent = 427} << "." << "39.62444" << "39.6" << "353.5" << "7070";
-    QTest::newRow("NiCd 5000") << Inputs{.capacity = 5000} << "." << "43.04111" << "43" << "116.2" << "2324";
-    QTest::newRow("custom 10000") << Inputs{.capacity = 10000} << "." << "43.04111" << "43" << "232.5" << "4650";
-    QTest::newRow("0 uses per day") << Inputs{.timesDay = 0} << "." << "19.2" << "19.2" << "729.1" << "0";
-    QTest::newRow("response 20 s, reset 20 s")
-        << Inputs{.respondTime = 20, .resetTime = 20} << "." << "48.94111" << "48.9" << "286.2" << "5724";
-    QTest::newRow("custom capacity 0") << Inputs{.capacity = 0} << "." << "43.04111" << "43" << "0" << "0";
-    // The sum is the single nearest 35.3, just below it: its seven digits show 35.3, and so
-    // does the truncated total, where truncating the sum itself would give 35.2.
-    QTest::newRow("sum just below a tenth")
-        << Inputs{.timesDay = 1, .respondTime = 36, .resetTime = 36, .txPerUse = 3, .avgTXTime = 30, .avgRXTime = 1}
-        << "." << "35.3" << "35.3" << "396.6" << "1189.8";
-    QTest::newRow("comma: start values") << Inputs{} << "," << "43,04111" << "43" << "325,5" << "6510";
-    QTest::newRow("comma: Intercom") << Inputs{.operationMode = 2} << "," << "2581,811" << "2581,8" << "5,4" << "108";
-    QTest::newRow("comma: 0 uses per day") << Inputs{.timesDay = 0} << "," << "19,2" << "19,2" << "729,1" << "0";
-    QTest::newRow("comma: sum just below a tenth")
-        << Inputs{.timesDay = 1, .respondTime = 36, .resetTime = 36, .txPerUse = 3, .avgTXTime = 30, .avgRXTime = 1}
-        << "," << "35,3" << "35,3" << "396,6" << "1189,8";
+    for (const auto &c : CalcBatteryCases::Results)
+        QTest::newRow(c.name) << c.inputs << c.separator << c.firstTotal << c.totalUse << c.batteryLife << c.transmissions;
 }
 
 void TestCalcBattery::results()

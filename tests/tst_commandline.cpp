@@ -317,8 +317,20 @@ void TestCommandLine::refusals_data()
     QTest::newRow("unknown radio") << QStringList{"--radio", "330"}
                                    << QStringLiteral("zmr-battery-life: --radio: expected 130 or 270, got \"330\"\n");
     QTest::newRow("unknown format") << QStringList{"--format", "xml"}
-                                    << QStringLiteral("zmr-battery-life: --format: expected text, json or csv, got "
-                                                      "\"xml\"\n");
+                                    << QStringLiteral("zmr-battery-life: --format: expected text, json, csv or svg, "
+                                                      "got \"xml\"\n");
+    QTest::newRow("chart without a sweep")
+        << QStringList{"--format", "svg"}
+        << QStringLiteral("zmr-battery-life: --format svg: a chart needs a sweep (--sweep NAME=FROM:TO[:STEP])\n");
+    QTest::newRow("chart of one setting")
+        << QStringList{"--format", "svg", "--uses-per-day", "5"}
+        << QStringLiteral("zmr-battery-life: --format svg: a chart needs a sweep (--sweep NAME=FROM:TO[:STEP])\n");
+    QTest::newRow("sweep as json") << QStringList{"--format", "json", "--sweep", "uses-per-day=0:1"}
+                                   << QStringLiteral("zmr-battery-life: --sweep uses-per-day: a sweep prints csv or "
+                                                     "svg\n");
+    QTest::newRow("chart past the limit") << QStringList{"--format", "svg", "--sweep", "battery=99:1000"}
+                                          << QStringLiteral("zmr-battery-life: --sweep battery: Value must be "
+                                                            "between  100 and  100000\n");
 }
 
 void TestCommandLine::refusals()
@@ -522,6 +534,17 @@ void TestCommandLine::programWithoutDisplay()
     QCOMPARE(sweep.status, 0);
     QCOMPARE(sweep.out.count('\n'), 1 + 99901);
     QVERIFY(sweep.out.endsWith("ZMR-130,custom,auto-off,no,10,10,2,5,2,100000,43,2325.5,46510,\n"));
+
+    // A chart exits as the csv of its sweep does, also when the day runs out for some rows.
+    const Outcome chart
+        = RunProgram(QStringList{"--calculate", "--sweep", "message-length=28:30", "--format", "svg"} + FullDay);
+    QCOMPARE(chart.err, QString());
+    QCOMPARE(chart.status, 0);
+    QVERIFY(chart.out.startsWith("<?xml") && chart.out.endsWith("</svg>\n"));
+    const Outcome noSweep = RunProgram({"--calculate", "--format", "svg"});
+    QCOMPARE(noSweep.status, 2);
+    QCOMPARE(noSweep.out, QString());
+    QCOMPARE(noSweep.err.count('\n'), 1);
 }
 
 void TestCommandLine::programHelpAndVersion()

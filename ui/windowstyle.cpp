@@ -1,5 +1,7 @@
 #include "ui/windowstyle.h"
 
+#include "core/windowfonts.h"
+
 #include <QColor>
 #include <QStringList>
 
@@ -21,11 +23,13 @@ QFont Font(FontStyle style)
     // keeping to one family spares loading another font at start.
     const bool regular = style == FontStyle::Regular;
     if (regular)
-        font.setFamilies({QStringLiteral("Liberation Sans Narrow"), QStringLiteral("Arial Narrow")});
+        font.setFamilies({WindowFonts::RegularFamilies[0], WindowFonts::RegularFamilies[1]});
     else
-        font.setFamilies({QStringLiteral("Liberation Sans"), QStringLiteral("Arial")});
+        font.setFamilies({WindowFonts::BoldFamilies[0], WindowFonts::BoldFamilies[1]});
     font.setBold(!regular);
-    font.setPixelSize(style == FontStyle::Title ? 19 : style == FontStyle::Band ? 13 : 11);
+    font.setPixelSize(style == FontStyle::Title  ? WindowFonts::TitlePixels
+                      : style == FontStyle::Band ? WindowFonts::BandPixels
+                                                 : WindowFonts::TextPixels);
     return font;
 }
 

@@ -6,7 +6,9 @@
 #include <span>
 #include <string_view>
 
-// A word of the command line for an option button.
+// The command line's words for the inputs, which a page's link uses too.
+
+// A word for an option button.
 struct Choice {
     std::string_view name;
     Ctl option;
@@ -19,7 +21,7 @@ inline constexpr std::array<Choice, 3> BatteryChoices{
 inline constexpr std::array<Choice, 2> OperationChoices{
     {{"auto-off", Ctl::optTurnoff}, {"intercom", Ctl::optIntercom}}};
 
-// An option of the command line that fills a numeric entry: its name, the entry, its key in
+// An input that fills a numeric entry: its name, the entry, its key in
 // the json and csv output, the name of its value in the help and its unit.
 struct EntryOption {
     std::string_view name;

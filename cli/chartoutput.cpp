@@ -1,0 +1,55 @@
+#include "cli/chartoutput.h"
+
+#include "cli/calculation.h"
+#include "core/inputwords.h"
+#include "core/numbertext.h"
+#include "layout/layout.h"
+
+#include <span>
+
+namespace {
+
+// The calculation writes its numbers with a full stop for the command line's json and csv.
+constexpr std::string_view Stop = ".";
+
+void AddChosen(const Calculation &calc, std::span<const Choice> choices, std::vector<std::string> &out)
+{
+    for (const Choice &c : choices)
+        if (calc.IsChecked(c.option))
+            out.emplace_back(Layout::Of(c.option).text);
+}
+
+} // namespace
+
+ChartOutput::ChartOutput(const Calculation &calc, Ctl swept, std::string separator) : separator_(std::move(separator))
+{
+    inputs_.swept = swept;
+    AddChosen(calc, RadioChoices, inputs_.choices);
+    if (swept != CustomBattery.entry)
+        AddChosen(calc, BatteryChoices, inputs_.choices);
+    AddChosen(calc, OperationChoices, inputs_.choices);
+    if (calc.IsChecked(Ctl::ckbBatterySaver))
+        inputs_.choices.emplace_back(Layout::Of(Ctl::ckbBatterySaver).text);
+    for (const EntryOption &o : EntryOptions) {
+        if (o.entry == swept || (o.entry == CustomBattery.entry && !calc.IsChecked(Ctl::optCustom)))
+            continue;
+        inputs_.entries.emplace_back(o.entry, ReadNumber(calc.Shown(o.entry), Stop));
+    }
+}
+
+void ChartOutput::Add(const Calculation &calc, long value)
+{
+    SweepRow row;
+    row.value = static_cast<double>(value);
+    row.overDay = calc.OverDay();
+    if (!row.overDay) {
+        row.batteryLife = ReadNumber(calc.Shown(Ctl::txtBatteryLife), Stop);
+        row.totalUse = ReadNumber(calc.Shown(Ctl::txtTotalUse), Stop);
+    }
+    rows_.push_back(row);
+}
+
+std::string ChartOutput::Svg() const
+{
+    return SweepChart::Svg(inputs_, rows_, SweepChart::DefaultWidth, separator_);
+}

@@ -1,0 +1,136 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+// The link fragment's cases, in plain C++: the Qt test and the plain runner of the WebAssembly
+// build both read them.
+namespace LinkFragmentCases {
+
+// The start inputs as a link writes them.
+#define LINK_START "radio=130&battery=alkaline&operation=auto-off&battery-saver=no"
+
+struct Link {
+    const char *name;
+    std::string fragment;
+    // The inputs taken, as WriteLinkFragment writes them.
+    const char *taken;
+    // IgnoredLine of what was read.
+    const char *ignored;
+};
+
+inline std::string Repeated(const std::string &text, std::size_t times)
+{
+    std::string out;
+    out.reserve(text.size() * times);
+    for (std::size_t i = 0; i < times; ++i)
+        out += text;
+    return out;
+}
+
+inline constexpr std::size_t Megabyte = 1 << 20;
+
+inline const std::vector<Link> Links = {
+    {"empty", "", LINK_START, ""},
+    {"hash alone", "#", LINK_START, ""},
+    {"every key",
+     "#radio=270&battery=nicd&operation=intercom&battery-saver=yes&uses-per-day=25&response-time=10&"
+     "transmissions-per-use=2&transmission-length=5&message-length=2",
+     "radio=270&battery=nicd&operation=intercom&battery-saver=yes&uses-per-day=25&response-time=10&"
+     "transmissions-per-use=2&transmission-length=5&message-length=2",
+     ""},
+    {"without the hash", "radio=270", "radio=270&battery=alkaline&operation=auto-off&battery-saver=no", ""},
+    {"custom capacity", "battery=10000", "radio=130&battery=10000&operation=auto-off&battery-saver=no", ""},
+    {"custom battery by its word", "battery=custom", "radio=130&battery=custom&operation=auto-off&battery-saver=no", ""},
+    {"words in any case, the model's prefix", "radio=zmr-270&battery=NiCd&operation=INTERCOM",
+     "radio=270&battery=nicd&operation=intercom&battery-saver=no", ""},
+    {"unknown radio", "radio=999", LINK_START, "Ignored from the link: radio=999"},
+    {"radio by caption only", "radio=ZMR", LINK_START, "Ignored from the link: radio=ZMR"},
+    {"unknown battery and operation", "battery=lithium&operation=off", LINK_START,
+     "Ignored from the link: battery=lithium, operation=off"},
+    {"the limits themselves", "uses-per-day=0&response-time=255&transmissions-per-use=20&battery=100",
+     "radio=130&battery=100&operation=auto-off&battery-saver=no&uses-per-day=0&response-time=255&transmissions-per-use=20", ""},
+    {"the upper capacity", "battery=100000", "radio=130&battery=100000&operation=auto-off&battery-saver=no", ""},
+    {"out of limits",
+     "uses-per-day=101&response-time=0&transmissions-per-use=21&transmission-length=256&message-length=0&battery=99",
+     LINK_START,
+     "Ignored from the link: uses-per-day=101, response-time=0, transmissions-per-use=21, transmission-length=256, "
+     "message-length=0, battery=99"},
+    {"capacity above its limit", "battery=100001", LINK_START, "Ignored from the link: battery=100001"},
+    {"leading zeros, as the command line takes them", "uses-per-day=0025&battery=000100",
+     "radio=130&battery=100&operation=auto-off&battery-saver=no&uses-per-day=25", ""},
+    {"letters", "uses-per-day=2a&response-time=abc&transmissions-per-use=x", LINK_START,
+     "Ignored from the link: uses-per-day=2a, response-time=abc, transmissions-per-use=x"},
+    {"signs, fractions, exponents", "uses-per-day=+5&response-time=-5&transmission-length=2.5&message-length=1e2",
+     LINK_START,
+     "Ignored from the link: uses-per-day=%2B5, response-time=-5, transmission-length=2.5, message-length=1e2"},
+    {"empty values and a key alone", "uses-per-day=&radio&battery=", LINK_START,
+     "Ignored from the link: uses-per-day=, radio, battery="},
+    {"spaces", "uses-per-day=%2025&response-time=25%20&battery=+100", LINK_START,
+     "Ignored from the link: uses-per-day=%2025, response-time=25%20, battery=%2B100"},
+    {"percent-escapes", "radio=%32%37%30&uses-per-day=%32%35&operation=inter%63om&uses%2Dper%2Dday=1",
+     "radio=270&battery=alkaline&operation=intercom&battery-saver=no&uses-per-day=25",
+     "Ignored from the link: uses-per-day=1"},
+    {"escaped separators stay in the value", "uses-per-day=2%265&response-time=1%3D2", LINK_START,
+     "Ignored from the link: uses-per-day=2%265, response-time=1%3D2"},
+    {"broken escapes", "uses-per-day=%G5&response-time=25%&message-length=%2", LINK_START,
+     "Ignored from the link: uses-per-day=%25G5, response-time=25%25, message-length=%252"},
+    {"markup", "radio=<script>alert(1)</script>&<b>bold</b>=1&operation=%3Cimg%20src=x%20onerror=alert(1)%3E",
+     LINK_START,
+     "Ignored from the link: radio=%3Cscript%3Ealert%281%29%3C%2Fscript..., %3Cb%3Ebold%3C%2Fb%3E=1, "
+     "operation=%3Cimg%20src%3Dx%20onerror%3Dalert..."},
+    {"bytes outside ASCII and controls", "uses-per-day=%C2%B2&radio=%00270&battery=\xE2\x82\xAC",
+     LINK_START,
+     "Ignored from the link: uses-per-day=%C2%B2, radio=%00270, battery=%E2%82%AC"},
+    {"unknown keys, keys in another case", "foo=1&Radio=270&uses_per_day=5&battery-saver-x=yes",
+     LINK_START,
+     "Ignored from the link: foo=1, Radio=270, uses_per_day=5, battery-saver-x=yes"},
+    {"a key given twice: the first counts", "uses-per-day=20&uses-per-day=30",
+     "radio=130&battery=alkaline&operation=auto-off&battery-saver=no&uses-per-day=20",
+     "Ignored from the link: uses-per-day=30"},
+    {"a refused key given again is ignored again", "radio=abc&radio=270", LINK_START,
+     "Ignored from the link: radio=abc, radio=270"},
+    {"empty pairs", "&&radio=270&&", "radio=270&battery=alkaline&operation=auto-off&battery-saver=no", ""},
+    {"Battery Saver without Intercom", "battery-saver=yes", LINK_START, "Ignored from the link: battery-saver=yes"},
+    {"Battery Saver with Auto Turn-Off", "operation=auto-off&battery-saver=yes", LINK_START,
+     "Ignored from the link: battery-saver=yes"},
+    {"Battery Saver off without Intercom", "battery-saver=no", LINK_START, ""},
+    {"Battery Saver before Intercom", "battery-saver=Yes&operation=intercom",
+     "radio=130&battery=alkaline&operation=intercom&battery-saver=yes", ""},
+    {"Battery Saver neither yes nor no", "operation=intercom&battery-saver=1",
+     "radio=130&battery=alkaline&operation=intercom&battery-saver=no", "Ignored from the link: battery-saver=1"},
+    {"a whole day", "uses-per-day=100&response-time=255&transmissions-per-use=6&transmission-length=30&message-length=29",
+     "radio=130&battery=alkaline&operation=auto-off&battery-saver=no&uses-per-day=100&response-time=255&"
+     "transmissions-per-use=6&transmission-length=30&message-length=29",
+     ""},
+    {"more than a day: the value that passes it keeps its start value",
+     "message-length=30&uses-per-day=100&response-time=255&transmissions-per-use=6&transmission-length=30",
+     "radio=130&battery=alkaline&operation=auto-off&battery-saver=no&uses-per-day=100&response-time=255&"
+     "transmissions-per-use=6&transmission-length=30",
+     "Ignored from the link: message-length=30"},
+    {"more than a day, then values that fit again",
+     "uses-per-day=100&response-time=255&transmissions-per-use=20&transmission-length=255&message-length=1",
+     "radio=130&battery=alkaline&operation=auto-off&battery-saver=no&uses-per-day=100&response-time=255&"
+     "transmissions-per-use=20&message-length=1",
+     "Ignored from the link: transmission-length=255"},
+    {"a long value, named short", "radio=" + std::string(1000, 'x'), LINK_START,
+     "Ignored from the link: radio=xxxxxxxxxxxxxxxxxxxxxxxx..."},
+    {"twelve ignored, eight named", Repeated("a=1&", 12), LINK_START,
+     "Ignored from the link: a=1, a=1, a=1, a=1, a=1, a=1, a=1, a=1 and 4 more"},
+    {"megabyte of pairs", Repeated("a=1&", Megabyte / 4) + "radio=270",
+     "radio=270&battery=alkaline&operation=auto-off&battery-saver=no",
+     "Ignored from the link: a=1, a=1, a=1, a=1, a=1, a=1, a=1, a=1 and 262136 more"},
+    {"megabyte value", "battery=" + std::string(Megabyte, '1'), LINK_START,
+     "Ignored from the link: battery=111111111111111111111111..."},
+    {"megabyte of leading zeros", "uses-per-day=" + std::string(Megabyte, '0') + "7",
+     "radio=130&battery=alkaline&operation=auto-off&battery-saver=no&uses-per-day=7", ""},
+    {"megabyte key", std::string(Megabyte, 'k') + "=1&operation=intercom",
+     "radio=130&battery=alkaline&operation=intercom&battery-saver=no",
+     "Ignored from the link: kkkkkkkkkkkkkkkkkkkkkkkk...=1"},
+    {"megabyte of escapes", "uses-per-day=" + Repeated("%30", Megabyte / 3) + "%35",
+     "radio=130&battery=alkaline&operation=auto-off&battery-saver=no&uses-per-day=5", ""},
+};
+
+#undef LINK_START
+
+} // namespace LinkFragmentCases

@@ -1,0 +1,160 @@
+// Runs the case tables of the number text forms, the battery calculation and the link fragment
+// with no test toolkit, so that they also run on the WebAssembly build (under node). Prints every failure,
+// then "N passed, N failed"; exits non-zero on a failure.
+
+#include "core/calcbattery.h"
+#include "core/calcstate.h"
+#include "core/linkfragment.h"
+#include "core/numbertext.h"
+#include "tests/cases/calcbatterycases.h"
+#include "tests/cases/linkfragmentcases.h"
+#include "tests/cases/numbertextcases.h"
+#include "tests/support/fakecontrolview.h"
+
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <cstring>
+#include <random>
+#include <string>
+
+namespace {
+
+int passed = 0;
+int failed = 0;
+
+void Check(const char *table, const char *name, bool ok, const std::string &actual, const std::string &expected)
+{
+    if (ok) {
+        ++passed;
+        return;
+    }
+    ++failed;
+    std::printf("FAIL %s (%s): got \"%s\", expected \"%s\"\n", table, name, actual.c_str(), expected.c_str());
+}
+
+void CheckText(const char *table, const char *name, const std::string &actual, const std::string &expected)
+{
+    Check(table, name, actual == expected, actual, expected);
+}
+
+// Exact text of a double: every bit, the sign of zero included.
+std::string Exact(double x)
+{
+    std::uint64_t bits;
+    std::memcpy(&bits, &x, sizeof bits);
+    char buffer[64];
+    std::snprintf(buffer, sizeof buffer, "%.17g (%016llx)", x, static_cast<unsigned long long>(bits));
+    return buffer;
+}
+
+void CheckExact(const char *table, const char *name, double actual, double expected)
+{
+    CheckText(table, name, Exact(actual), Exact(expected));
+}
+
+// A digest of the texts of many pseudo-random numbers (the generator's sequence is the same on
+// every platform): one build writing or reading a single text differently changes it.
+std::uint64_t DigestOfRandomTexts()
+{
+    std::uint64_t digest = 14695981039346656037ull;
+    const auto add = [&digest](std::string_view text) {
+        for (char c : text) {
+            digest ^= static_cast<unsigned char>(c);
+            digest *= 1099511628211ull;
+        }
+        digest = (digest ^ '\n') * 1099511628211ull;
+    };
+    std::mt19937_64 random(14);
+    for (int i = 0; i < NumberTextCases::RandomTexts; ++i) {
+        const std::uint64_t bits = random();
+        double any;
+        std::memcpy(&any, &bits, sizeof any);
+        float single;
+        const auto singleBits = static_cast<std::uint32_t>(bits >> 32);
+        std::memcpy(&single, &singleBits, sizeof single);
+        add(DoubleText(any, "."));
+        add(SingleText(single, ","));
+        add(SingleText(static_cast<float>(any), "."));
+
+        // One draw a statement: the order of two in one expression is the compiler's choice.
+        std::string text = std::to_string(random() % 1000000000000ull);
+        text += std::to_string(random() % 1000000);
+        text.insert(random() % (text.size() + 1), 1, ',');
+        add(Exact(ReadNumber(text, ",")));
+    }
+    return digest;
+}
+
+void RunNumberText()
+{
+    namespace Cases = NumberTextCases;
+    for (const auto &c : Cases::ReadNumber)
+        CheckExact("ReadNumber", c.name, ReadNumber(c.text, c.separator), c.expected);
+    for (const auto &c : Cases::SingleText)
+        CheckText("SingleText", c.name, SingleText(c.value, c.separator), c.expected);
+    for (const auto &c : Cases::SingleTextNeedsNoExponent) {
+        const std::string text = SingleText(c.value, c.separator);
+        CheckText("SingleText without exponent", c.name, text, c.expected);
+        CheckExact("SingleText read back", c.name, static_cast<float>(ReadNumber(text, c.separator)), c.value);
+    }
+    for (const auto &c : Cases::DoubleText)
+        CheckText("DoubleText", c.name, DoubleText(c.value, c.separator), c.expected);
+    for (const auto &c : Cases::DoubleTextNeedsNoExponent) {
+        const std::string text = DoubleText(c.value, c.separator);
+        Check("DoubleText without exponent", c.name, text.find_first_of("eE") == std::string::npos, text, "no exponent");
+        const double back = ReadNumber(text, c.separator);
+        Check("DoubleText read back", c.name, std::fabs(back - c.value) <= 1e-14 * std::fabs(c.value), Exact(back), Exact(c.value));
+    }
+    for (const auto &c : Cases::SignedText) {
+        const std::string text = SignedText(c.value, c.separator);
+        CheckText("SignedText", c.name, text, c.expected);
+        CheckExact("SignedText read back", c.name, ReadNumber(text, c.separator), c.value);
+    }
+    for (const auto &c : Cases::TruncTenths)
+        CheckExact("TruncTenths", c.name, TruncTenths(c.value), c.expected);
+    char digest[20];
+    std::snprintf(digest, sizeof digest, "%016llx", static_cast<unsigned long long>(DigestOfRandomTexts()));
+    CheckText("texts of random numbers", "digest", digest, Cases::RandomTextsDigest);
+}
+
+void RunCalcBattery()
+{
+    for (const auto &c : CalcBatteryCases::Results) {
+        CalcState s;
+        s.SetStartValues();
+        c.inputs.ApplyTo(s);
+        FakeControlView view(c.separator);
+        CalcBattery(s, view);
+
+        const float uses[] = {s.RespondUse, s.TXUse, s.RXUse, s.TXCountUse, s.ResetUse, s.StandbyUse};
+        double sum = 0;
+        for (float use : uses)
+            sum += use;
+        CheckText("CalcBattery first total", c.name, SingleText(static_cast<float>(sum), c.separator), c.firstTotal);
+        CheckText("CalcBattery total use", c.name, view.Text(Ctl::txtTotalUse), c.totalUse);
+        CheckText("CalcBattery battery life", c.name, view.Text(Ctl::txtBatteryLife), c.batteryLife);
+        CheckText("CalcBattery transmissions", c.name, view.Text(Ctl::txtTransmissions), c.transmissions);
+        Check("CalcBattery no error", c.name, s.CalcError == 0 && view.Messages().empty(), "an error", "none");
+    }
+}
+
+void RunLinkFragment()
+{
+    for (const auto &c : LinkFragmentCases::Links) {
+        const LinkInputs inputs = ReadLinkFragment(c.fragment);
+        CheckText("ReadLinkFragment taken", c.name, WriteLinkFragment(inputs), c.taken);
+        CheckText("ReadLinkFragment ignored", c.name, IgnoredLine(inputs), c.ignored);
+    }
+}
+
+} // namespace
+
+int main()
+{
+    RunNumberText();
+    RunCalcBattery();
+    RunLinkFragment();
+    std::printf("%d passed, %d failed\n", passed, failed);
+    return failed == 0 ? 0 : 1;
+}
