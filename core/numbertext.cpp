@@ -3,12 +3,25 @@
 #include "core/exactdecimal.h"
 
 #include <cmath>
+#include <limits>
 
 namespace {
 
 bool IsDigit(char c)
 {
     return c >= '0' && c <= '9';
+}
+
+// Takes one unit off the last digit of a digit sequence that does not end in zeros alone.
+void LowerLastDigit(std::string &digits)
+{
+    for (auto d = digits.rbegin(); d != digits.rend(); ++d) {
+        if (*d != '0') {
+            --*d;
+            return;
+        }
+        *d = '9';
+    }
 }
 
 // Fixed-point text of value rounded to the given number of significant digits, so no value
@@ -23,6 +36,12 @@ std::string Significant(double value, int digits, std::string_view separator)
         out += '-';
     int exponent = 0;
     std::string mantissa = ScientificDigits(value, digits, exponent);
+    // The largest doubles round up beyond the largest double, a text that reads as no number:
+    // they are written one unit lower in the last digit instead.
+    double back = 0;
+    if (exponent >= std::numeric_limits<double>::max_exponent10
+        && !NearestDouble(mantissa, exponent - static_cast<long long>(mantissa.size()) + 1, back))
+        LowerLastDigit(mantissa);
     while (mantissa.size() > 1 && mantissa.back() == '0')
         mantissa.pop_back();
 

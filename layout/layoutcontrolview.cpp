@@ -35,3 +35,20 @@ void LayoutControlView::Press(Ctl id)
     if (Events())
         Events()->Clicked(id);
 }
+
+WindowSnapshot LayoutControlView::Snapshot() const
+{
+    WindowSnapshot snapshot;
+    snapshot.separator = std::string(DecimalSeparator());
+    snapshot.focus = Focus();
+    for (const ControlLayout &layout : Layout::Controls()) {
+        WindowSnapshot::Control &c = snapshot[layout.id];
+        c.name = layout.name;
+        c.text = Shown(layout.id);
+        c.shown = IsVisible(layout.id);
+        c.checked = IsChecked(layout.id);
+        c.back = BackColor(layout.id);
+        c.fore = ForeColor(layout.id);
+    }
+    return snapshot;
+}

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/textcontrolview.h"
+#include "core/windowrules.h"
 
 #include <string>
 
@@ -13,4 +14,7 @@ public:
     // selected one of its frame, the box toggles, and the clicked handler runs. An option that is
     // selected already runs nothing.
     void Press(Ctl id);
+
+    // What the window's rules look at, with the controls' names and the entries' lengths.
+    WindowSnapshot Snapshot() const;
 };

@@ -162,7 +162,7 @@ private:
 // Every rule of the window that holds between user actions, and no message but the known ones.
 QString Broken(const Session &session)
 {
-    if (const auto failure = MonkeyChecks::Check(session.Window()))
+    if (const auto failure = MonkeyChecks().Check(session.Window()))
         return failure->check + QStringLiteral(": ") + failure->detail;
     for (const QString &message : session.Messages()) {
         const qsizetype colon = message.indexOf(QLatin1String(": "));

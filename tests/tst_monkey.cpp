@@ -70,7 +70,8 @@ std::optional<RunFailure> Run(const std::vector<MonkeyAction> &actions, Boxes bo
     // Without a window manager nothing activates a new window but the window itself.
     if (!ActiveWindow::Show(&window))
         return RunFailure{-1, {QStringLiteral("window"), QStringLiteral("the window did not become active")}};
-    if (auto failure = MonkeyChecks::Check(window))
+    MonkeyChecks checks;
+    if (auto failure = checks.Check(window))
         return RunFailure{-1, *failure};
 
     qsizetype faults = 0;
@@ -84,7 +85,7 @@ std::optional<RunFailure> Run(const std::vector<MonkeyAction> &actions, Boxes bo
         else if (QApplication::activeWindow() != &window)
             failure = MonkeyChecks::Failure{QStringLiteral("window"), QStringLiteral("the window is not active after the action")};
         else
-            failure = MonkeyChecks::Check(window);
+            failure = checks.Check(window);
         watchdog.Disarm();
         if (failure)
             return RunFailure{i, *failure};

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cmath>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -116,6 +118,10 @@ inline const std::vector<Double> DoubleTextNeedsNoExponent = {
     {"1.25e-300", 1.25e-300, ",", nullptr},
     {"1e100", 1e100, ".", nullptr},
     {"1.7e308", 1.7e308, ",", nullptr},
+    // Fifteen digits of these round up beyond the largest double, which reads as 0.
+    {"largest double", std::numeric_limits<double>::max(), ".", nullptr},
+    {"largest negative double", -std::numeric_limits<double>::max(), ",", nullptr},
+    {"just below the largest double", std::nextafter(std::numeric_limits<double>::max(), 0.0), ".", nullptr},
 };
 
 // SignedText; the text reads back as the value.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/controlid.h"
+#include "core/windowrules.h"
 
 #include <QString>
 
@@ -10,8 +11,8 @@
 class CalculatorWindow;
 struct CalcState;
 
-// The rules the window keeps between any two user actions, checked from outside through its
-// controls and its state.
+// The window's rules (WindowRules) checked on the real window, through its widgets and its
+// state, and the test's own table of the entries' limits, against which the program's is checked.
 class MonkeyChecks {
 public:
     struct Failure {
@@ -27,14 +28,18 @@ public:
     };
     static const std::array<Entry, 6> &Entries();
 
-    // The first rule the window breaks, if any.
-    static std::optional<Failure> Check(const CalculatorWindow &window);
+    // The first rule the window breaks, if any. The results after an over-a-day message are
+    // compared with the last complete ones that this object saw.
+    std::optional<Failure> Check(const CalculatorWindow &window);
+
+    // What the rules see of the window.
+    static WindowSnapshot Snapshot(const CalculatorWindow &window);
 
     // Whether text is a whole number inside the limits, as every entry holds once it is left.
     static bool HoldsValue(const QString &text, float low, float high);
-    // Whether text shows a number the way the window writes them: no letters, so no "nan", "inf"
-    // or exponent.
-    static bool IsPlainNumber(const QString &text);
     // Whether a message box with this text and title is one the window may show.
     static bool IsKnownMessage(const QString &text, const QString &title);
+
+private:
+    WindowRules rules_;
 };
