@@ -56,6 +56,8 @@ struct Panel {
     QList<QList<QPointF>> lines;          // polylines and single dots
     QList<QPair<double, double>> overDay; // left and right of each shaded stretch
     QStringList texts;
+    QList<double> markerLines;    // x of each marker line
+    QList<QPointF> markerDots;    // each dot of the marker
 };
 
 // What the test reads from the chart.
@@ -107,7 +109,7 @@ Chart Parse(const QString &svg, const QString &separator = ".")
             c.desc = xml.readElementText();
             classes.removeLast();
         } else if (name == "g" && cls == "panel") {
-            c.panels.append(Panel{a.value("data-quantity").toString(), {}, {}, {}, {}});
+            c.panels.append(Panel{a.value("data-quantity").toString(), {}, {}, {}, {}, {}, {}});
         } else if (name == "line" && inside("tick")) {
             xTick = inside("x-ticks");
             tickPixel = number(xTick ? "x1" : "y1");
@@ -126,6 +128,12 @@ Chart Parse(const QString &svg, const QString &separator = ".")
                     if (t.pixel == tickPixel)
                         t = Tick{Number(text, separator), tickPixel, text};
             }
+        } else if (name == "line" && inside("marker")) {
+            c.panels.last().markerLines << number("x1");
+            if (number("x2") != number("x1"))
+                c.error = "a slanted marker line";
+        } else if (name == "circle" && inside("marker")) {
+            c.panels.last().markerDots << QPointF(number("cx"), number("cy"));
         } else if (name == "polyline") {
             QList<QPointF> points;
             for (const QString &p : a.value("points").toString().split(' ', Qt::SkipEmptyParts))
@@ -305,6 +313,8 @@ private slots:
     void markupFromOutsideIsEscaped();
     void rsvgRendersIt();
     void unusableNumbersAndWidths();
+    void markedValue_data();
+    void markedValue();
 };
 
 void TestChart::init()
@@ -558,6 +568,57 @@ void TestChart::unusableNumbersAndWidths()
         const int drawn = std::clamp(width, SweepChart::LeastWidth, SweepChart::MostWidth);
         QVERIFY2(svg.contains(QStringLiteral("width=\"%1\"").arg(drawn)), qPrintable(svg.left(300)));
     }
+}
+
+void TestChart::markedValue_data()
+{
+    QTest::addColumn<double>("marked");
+    QTest::addColumn<bool>("line");
+    QTest::addColumn<bool>("dot");
+
+    // Rows 0 to 40, over a day from 30 to 34.
+    QTest::newRow("a row within a day") << 12.0 << true << true;
+    QTest::newRow("the first row") << 0.0 << true << true;
+    QTest::newRow("the last row") << 40.0 << true << true;
+    QTest::newRow("between rows") << 12.5 << true << false;
+    QTest::newRow("a row over a day") << 31.0 << true << false;
+    QTest::newRow("below the rows") << -1.0 << false << false;
+    QTest::newRow("above the rows, within the axis") << 41.0 << false << false;
+    QTest::newRow("not a number") << std::numeric_limits<double>::quiet_NaN() << false << false;
+    QTest::newRow("infinite") << std::numeric_limits<double>::infinity() << false << false;
+}
+
+void TestChart::markedValue()
+{
+    QFETCH(double, marked);
+    QFETCH(bool, line);
+    QFETCH(bool, dot);
+    QList<SweepRow> rows;
+    for (int v = 0; v <= 40; ++v)
+        rows << SweepRow{double(v), v >= 30 && v <= 34, 200.0 - 3 * v, 10.0 + v * v * 0.25};
+    const SweepInputs inputs{Ctl::txtTimesDay, {"ZMR-130"}, {}};
+    const Chart chart = Parse(QString::fromStdString(SweepChart::Svg(inputs, rows, 500, ".", marked)));
+    // The marker adds nothing the rows do not hold.
+    const QString problem = CheckChart(chart, rows);
+    QVERIFY2(problem.isEmpty(), qPrintable(problem));
+    const Axis x(chart.xTicks);
+    for (int p = 0; p < 2; ++p) {
+        const Panel &panel = chart.panels[p];
+        QCOMPARE(panel.markerLines.size(), line ? 1 : 0);
+        if (line)
+            QVERIFY2(std::abs(panel.markerLines[0] - x(marked)) <= 0.15,
+                     qPrintable(QStringLiteral("%1 at %2").arg(panel.quantity).arg(panel.markerLines[0])));
+        QCOMPARE(panel.markerDots.size(), dot ? 1 : 0);
+        if (dot) {
+            const SweepRow &r = rows[int(marked)];
+            const double value = p == 0 ? r.batteryLife : r.totalUse;
+            QVERIFY(std::abs(panel.markerDots[0].x() - x(marked)) <= 0.15);
+            QVERIFY2(std::abs(panel.markerDots[0].y() - Axis(panel.yTicks)(value)) <= 0.15,
+                     qPrintable(QStringLiteral("%1: dot at %2").arg(panel.quantity).arg(panel.markerDots[0].y())));
+        }
+    }
+    // A screen reader hears which value is marked.
+    QCOMPARE(chart.desc.contains(QStringLiteral("The line marks %1.").arg(marked)), line);
 }
 
 QTEST_GUILESS_MAIN(TestChart)
