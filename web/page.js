@@ -135,8 +135,12 @@ var zmrPage = (function () {
       figure.replaceChildren(document.importNode(svg, true));
     };
     if (figure && window.ResizeObserver) {
+      // Drawn in the next frame: a chart drawn inside the observer's callback changes the size it
+      // observes, which the browser reports as a loop.
       new ResizeObserver(function () {
-        if (Math.floor(figure.clientWidth) !== drawnWidth) drawChart();
+        requestAnimationFrame(function () {
+          if (Math.floor(figure.clientWidth) !== drawnWidth) drawChart();
+        });
       }).observe(figure);
     }
     var count = M._zmr_count();
