@@ -47,6 +47,11 @@ bool Calculation::IsChecked(Ctl id) const
     return view_.IsChecked(id);
 }
 
+const ControlView &Calculation::View() const
+{
+    return view_;
+}
+
 const std::vector<TextControlView::Message> &Calculation::Messages() const
 {
     return view_.Messages();
@@ -62,8 +67,11 @@ void Calculation::Take(const ControlView &shown)
                 Select(c.option);
     if (shown.IsChecked(Ctl::ckbBatterySaver) != IsChecked(Ctl::ckbBatterySaver))
         Select(Ctl::ckbBatterySaver);
+    // The custom capacity's text sets the capacity whichever battery is chosen: it counts only
+    // with the custom battery, whose choice has taken it already.
     for (const EntryLimits &e : Entries)
-        Enter(e.id, shown.Text(e.id));
+        if (e.id != Ctl::txtCustom || shown.IsChecked(Ctl::optCustom))
+            Enter(e.id, shown.Text(e.id));
 }
 
 void Calculation::Sweep(Ctl entry, long from, long to, long step, const std::function<void(long)> &each)

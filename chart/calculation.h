@@ -34,6 +34,8 @@ public:
     const std::string &Shown(Ctl id) const;
     bool IsChecked(Ctl id) const;
     const std::vector<TextControlView::Message> &Messages() const;
+    // Its controls, as another calculation takes them.
+    const ControlView &View() const;
 
 private:
     void FocusGained(Ctl) override {}

@@ -1,4 +1,6 @@
+#include "chart/calculation.h"
 #include "chart/sweepchart.h"
+#include "core/entrylimits.h"
 #include "cli/commandline.h"
 
 #include <QLocale>
@@ -315,6 +317,8 @@ private slots:
     void unusableNumbersAndWidths();
     void markedValue_data();
     void markedValue();
+    void takesWhatAFaceShows_data();
+    void takesWhatAFaceShows();
 };
 
 void TestChart::init()
@@ -619,6 +623,47 @@ void TestChart::markedValue()
     }
     // A screen reader hears which value is marked.
     QCOMPARE(chart.desc.contains(QStringLiteral("The line marks %1.").arg(marked)), line);
+}
+
+using Step = QPair<Ctl, QString>; // an option pressed (empty text) or an entry's text typed
+Q_DECLARE_METATYPE(QList<Step>)
+
+void TestChart::takesWhatAFaceShows_data()
+{
+    QTest::addColumn<QList<Step>>("steps");
+    QTest::newRow("start") << QList<Step>{};
+    QTest::newRow("270, NiCd, intercom with battery saver, entries")
+        << QList<Step>{{Ctl::optZMR270, ""},         {Ctl::optNiCd, ""},          {Ctl::optIntercom, ""},
+                       {Ctl::ckbBatterySaver, ""},   {Ctl::txtTimesDay, "42"},    {Ctl::txtRespondTime, "30"},
+                       {Ctl::txtTXperUse, "3"},      {Ctl::txtAvgTXTime, "7"},    {Ctl::txtAvgRXTime, "4"}};
+    QTest::newRow("custom capacity") << QList<Step>{{Ctl::optCustom, ""}, {Ctl::txtCustom, "2500"}};
+    // The custom text stays in its entry, and the alkaline battery's capacity counts.
+    QTest::newRow("custom capacity typed, then alkaline")
+        << QList<Step>{{Ctl::optCustom, ""}, {Ctl::txtCustom, "2500"}, {Ctl::optAlkaline, ""}};
+    QTest::newRow("over a day") << QList<Step>{{Ctl::txtTimesDay, "100"}, {Ctl::txtRespondTime, "255"},
+                                               {Ctl::txtTXperUse, "6"},    {Ctl::txtAvgTXTime, "255"}};
+    QTest::newRow("an entry emptied") << QList<Step>{{Ctl::txtAvgRXTime, ""}};
+}
+
+void TestChart::takesWhatAFaceShows()
+{
+    // A calculation that takes another face's inputs shows its results and its choices.
+    QFETCH(QList<Step>, steps);
+    Calculation face(".");
+    for (const auto &[id, text] : steps) {
+        if (!FindEntry(id))
+            face.Select(id);
+        else
+            face.Enter(id, text.toStdString());
+    }
+    Calculation taken(".");
+    taken.Take(face.View());
+    for (Ctl id : {Ctl::txtCapacity, Ctl::txtTotalUse, Ctl::txtBatteryLife, Ctl::txtTransmissions})
+        QCOMPARE(QString::fromStdString(taken.Shown(id)), QString::fromStdString(face.Shown(id)));
+    QCOMPARE(taken.OverDay(), face.OverDay());
+    for (Ctl id : {Ctl::optZMR130, Ctl::optZMR270, Ctl::optAlkaline, Ctl::optNiCd, Ctl::optCustom, Ctl::optTurnoff,
+                   Ctl::optIntercom, Ctl::ckbBatterySaver})
+        QCOMPARE(taken.IsChecked(id), face.IsChecked(id));
 }
 
 QTEST_GUILESS_MAIN(TestChart)
