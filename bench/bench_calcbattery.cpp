@@ -1,4 +1,4 @@
-#include "cli/calculation.h"
+#include "chart/calculation.h"
 #include "cli/report.h"
 #include "core/calcbattery.h"
 #include "core/calcstate.h"

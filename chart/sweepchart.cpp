@@ -9,7 +9,6 @@
 
 #include <algorithm>
 #include <array>
-#include <charconv>
 #include <cmath>
 #include <limits>
 
@@ -47,6 +46,9 @@ std::string_view OverDayLabel()
     return text;
 }
 
+// The marked value stands out from the navy curves.
+constexpr Rgb MarkerColour{192, 0, 0};
+
 // Geometry in pixels.
 constexpr int Left = 72;
 constexpr int Right = 24;
@@ -81,17 +83,20 @@ std::string Families(std::span<const char *const> families)
     return out + "sans-serif";
 }
 
-// A coordinate with one decimal, in any locale.
+// A coordinate with one decimal, in any locale. Whole tenths in integer arithmetic: the
+// WebAssembly build's standard library writes no floating point with to_chars.
 void AppendCoordinate(std::string &out, double v)
 {
-    char buffer[32];
-    const double rounded = std::round(v * 10) / 10;
-    const auto r =
-        std::to_chars(buffer, buffer + sizeof buffer, rounded == 0 ? 0.0 : rounded, std::chars_format::fixed, 1);
-    std::string_view text(buffer, static_cast<std::size_t>(r.ptr - buffer));
-    if (text.ends_with(".0"))
-        text.remove_suffix(2);
-    out += text;
+    const long long tenths = std::isfinite(v) ? std::llround(v * 10) : 0;
+    if (tenths < 0)
+        out += '-';
+    const unsigned long long magnitude = tenths < 0 ? 0ULL - static_cast<unsigned long long>(tenths)
+                                                    : static_cast<unsigned long long>(tenths);
+    out += std::to_string(magnitude / 10);
+    if (magnitude % 10 != 0) {
+        out += '.';
+        out += static_cast<char>('0' + magnitude % 10);
+    }
 }
 
 std::string Coordinate(double v)
@@ -226,7 +231,8 @@ std::string WithUnit(std::string value, std::string_view unit)
 
 class Writer {
 public:
-    Writer(const SweepInputs &inputs, std::span<const SweepRow> rows, int width, std::string_view separator);
+    Writer(const SweepInputs &inputs, std::span<const SweepRow> rows, int width, std::string_view separator,
+           std::optional<double> marked);
     std::string Document();
 
 private:
@@ -243,10 +249,13 @@ private:
     Ticks xTicks_;
     Scale x_{};
     std::vector<Stretch> stretches_;
+    // The marked value, when it lies within the rows' range.
+    std::optional<double> marked_;
     std::string out_;
 };
 
-Writer::Writer(const SweepInputs &inputs, std::span<const SweepRow> rows, int width, std::string_view separator)
+Writer::Writer(const SweepInputs &inputs, std::span<const SweepRow> rows, int width, std::string_view separator,
+               std::optional<double> marked)
     : rows_(rows), width_(std::clamp(width, SweepChart::LeastWidth, SweepChart::MostWidth)), sep_(separator),
       swept_(WordsOf(inputs.swept))
 {
@@ -268,6 +277,8 @@ Writer::Writer(const SweepInputs &inputs, std::span<const SweepRow> rows, int wi
     xTicks_ = Ticks::Covering(low, high, std::max(2, plotWidth / 80), 1);
     x_ = {xTicks_.First(), xTicks_.Last(), double(Left), double(width_ - Right)};
     stretches_ = OverDayStretches(rows, x_);
+    if (marked && std::isfinite(*marked) && !rows.empty() && *marked >= low && *marked <= high)
+        marked_ = marked;
 }
 
 void Writer::Text(double x, double y, std::string_view text, std::string_view attributes)
@@ -371,6 +382,20 @@ void Writer::Panel(std::string_view quantity, std::string_view label, std::strin
     }
     out_ += "</g>\n";
 
+    if (marked_) {
+        const std::string px = Coordinate(x_(*marked_));
+        out_ += "<g class=\"marker\" data-value=\"" + DoubleText(*marked_, ".") + "\"><line x1=\"" + px + "\" y1=\""
+            + Coordinate(plotTop) + "\" x2=\"" + px + "\" y2=\"" + Coordinate(plotBottom) + "\" stroke=\""
+            + Colour(MarkerColour) + "\" stroke-dasharray=\"4 3\"/>";
+        for (const SweepRow &r : rows_)
+            if (r.value == *marked_ && !r.overDay) {
+                out_ += "<circle cx=\"" + px + "\" cy=\"" + Coordinate(y(r.*field)) + "\" r=\"3.5\" fill=\""
+                    + Colour(MarkerColour) + "\"/>";
+                break;
+            }
+        out_ += "</g>\n";
+    }
+
     if (!lastPanel && !stretches_.empty()) {
         const Stretch &widest = *std::max_element(stretches_.begin(), stretches_.end(),
                                                   [](auto &a, auto &b) { return a.right - a.left < b.right - b.left; });
@@ -417,6 +442,8 @@ std::string Writer::Description() const
         }
         d += ": no results there.";
     }
+    if (marked_)
+        d += " The line marks " + valueText(*marked_) + ".";
     return d;
 }
 
@@ -428,6 +455,10 @@ std::string Writer::Document()
     const int height = static_cast<int>(bottom + 44);
     const std::string w = std::to_string(width_), h = std::to_string(height);
     const std::string title = "Battery life and daily use by " + Lower(swept_.name);
+    // A narrow chart draws its title smaller, so that it keeps within the chart: the bold face's
+    // characters take about half their size in width.
+    const int titlePixels = std::min(WindowFonts::TitlePixels,
+                                     static_cast<int>((width_ - 16) / (static_cast<double>(title.size()) * 0.5)));
 
     out_.reserve(64 * 1024);
     out_ += "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
@@ -444,7 +475,7 @@ std::string Writer::Document()
     Text(width_ / 2.0, TitleBaseline, title,
          "class=\"title\" text-anchor=\"middle\" fill=\"" + Colour(Navy) + "\" font-family=\""
              + Families(WindowFonts::BoldFamilies) + "\" font-weight=\"bold\" font-size=\""
-             + std::to_string(WindowFonts::TitlePixels) + '"');
+             + std::to_string(titlePixels) + '"');
     out_ += '\n';
     for (std::size_t k = 0; k < subtitle_.size(); ++k) {
         Text(width_ / 2.0, SubtitleTop + LineHeight * static_cast<double>(k), subtitle_[k],
@@ -465,12 +496,12 @@ std::string Writer::Document()
 } // namespace
 
 std::string SweepChart::Svg(const SweepInputs &inputs, std::span<const SweepRow> rows, int width,
-                            std::string_view separator)
+                            std::string_view separator, std::optional<double> marked)
 {
     std::vector<SweepRow> drawable;
     drawable.reserve(rows.size());
     for (const SweepRow &r : rows)
         if (std::isfinite(r.value) && std::isfinite(r.batteryLife) && std::isfinite(r.totalUse))
             drawable.push_back(r);
-    return Writer(inputs, drawable, width, separator).Document();
+    return Writer(inputs, drawable, width, separator, marked).Document();
 }

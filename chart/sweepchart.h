@@ -2,6 +2,7 @@
 
 #include "core/controlid.h"
 
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -36,7 +37,8 @@ public:
 
     // The whole SVG document, width pixels wide (held to LeastWidth to MostWidth); numbers in its
     // texts use separator as their decimal separator. Rows holding a number that is not finite
-    // are left out. The same arguments give the same bytes.
+    // are left out. A marked value within the rows' range gets a line across both panels and a dot
+    // on each curve where a row holds it. The same arguments give the same bytes.
     static std::string Svg(const SweepInputs &inputs, std::span<const SweepRow> rows, int width,
-                           std::string_view separator);
+                           std::string_view separator, std::optional<double> marked = std::nullopt);
 };

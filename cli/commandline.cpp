@@ -1,7 +1,7 @@
 #include "cli/commandline.h"
 
-#include "cli/calculation.h"
-#include "cli/chartoutput.h"
+#include "chart/calculation.h"
+#include "chart/chartoutput.h"
 #include "core/inputwords.h"
 #include "cli/report.h"
 #include "core/entryhandlers.h"
@@ -301,9 +301,7 @@ int Calculate(const Request &r, const std::string &localeSeparator, std::ostream
         if (r.format == Request::Format::Svg)
             chart.emplace(calc, s.option->entry, localeSeparator);
         std::string text = chart ? std::string() : Report::CsvHeader();
-        const long direction = s.from <= s.to ? 1 : -1;
-        for (long value = s.from; (value - s.to) * direction <= 0; value += direction * s.step) {
-            calc.Enter(s.option->entry, std::to_string(value));
+        calc.Sweep(s.option->entry, s.from, s.to, s.step, [&](long value) {
             if (chart)
                 chart->Add(calc, value);
             else
@@ -312,7 +310,7 @@ int Calculate(const Request &r, const std::string &localeSeparator, std::ostream
                 out << text;
                 text.clear();
             }
-        }
+        });
         out << (chart ? chart->Svg() : text) << std::flush;
         return CommandLine::Done;
     }

@@ -1,6 +1,6 @@
 #include "cli/report.h"
 
-#include "cli/calculation.h"
+#include "chart/calculation.h"
 #include "core/inputwords.h"
 #include "layout/layout.h"
 

@@ -1,4 +1,6 @@
+#include "chart/calculation.h"
 #include "chart/sweepchart.h"
+#include "core/entrylimits.h"
 #include "cli/commandline.h"
 
 #include <QLocale>
@@ -56,6 +58,8 @@ struct Panel {
     QList<QList<QPointF>> lines;          // polylines and single dots
     QList<QPair<double, double>> overDay; // left and right of each shaded stretch
     QStringList texts;
+    QList<double> markerLines;    // x of each marker line
+    QList<QPointF> markerDots;    // each dot of the marker
 };
 
 // What the test reads from the chart.
@@ -107,7 +111,7 @@ Chart Parse(const QString &svg, const QString &separator = ".")
             c.desc = xml.readElementText();
             classes.removeLast();
         } else if (name == "g" && cls == "panel") {
-            c.panels.append(Panel{a.value("data-quantity").toString(), {}, {}, {}, {}});
+            c.panels.append(Panel{a.value("data-quantity").toString(), {}, {}, {}, {}, {}, {}});
         } else if (name == "line" && inside("tick")) {
             xTick = inside("x-ticks");
             tickPixel = number(xTick ? "x1" : "y1");
@@ -126,6 +130,12 @@ Chart Parse(const QString &svg, const QString &separator = ".")
                     if (t.pixel == tickPixel)
                         t = Tick{Number(text, separator), tickPixel, text};
             }
+        } else if (name == "line" && inside("marker")) {
+            c.panels.last().markerLines << number("x1");
+            if (number("x2") != number("x1"))
+                c.error = "a slanted marker line";
+        } else if (name == "circle" && inside("marker")) {
+            c.panels.last().markerDots << QPointF(number("cx"), number("cy"));
         } else if (name == "polyline") {
             QList<QPointF> points;
             for (const QString &p : a.value("points").toString().split(' ', Qt::SkipEmptyParts))
@@ -305,6 +315,10 @@ private slots:
     void markupFromOutsideIsEscaped();
     void rsvgRendersIt();
     void unusableNumbersAndWidths();
+    void markedValue_data();
+    void markedValue();
+    void takesWhatAFaceShows_data();
+    void takesWhatAFaceShows();
 };
 
 void TestChart::init()
@@ -558,6 +572,98 @@ void TestChart::unusableNumbersAndWidths()
         const int drawn = std::clamp(width, SweepChart::LeastWidth, SweepChart::MostWidth);
         QVERIFY2(svg.contains(QStringLiteral("width=\"%1\"").arg(drawn)), qPrintable(svg.left(300)));
     }
+}
+
+void TestChart::markedValue_data()
+{
+    QTest::addColumn<double>("marked");
+    QTest::addColumn<bool>("line");
+    QTest::addColumn<bool>("dot");
+
+    // Rows 0 to 40, over a day from 30 to 34.
+    QTest::newRow("a row within a day") << 12.0 << true << true;
+    QTest::newRow("the first row") << 0.0 << true << true;
+    QTest::newRow("the last row") << 40.0 << true << true;
+    QTest::newRow("between rows") << 12.5 << true << false;
+    QTest::newRow("a row over a day") << 31.0 << true << false;
+    QTest::newRow("below the rows") << -1.0 << false << false;
+    QTest::newRow("above the rows, within the axis") << 41.0 << false << false;
+    QTest::newRow("not a number") << std::numeric_limits<double>::quiet_NaN() << false << false;
+    QTest::newRow("infinite") << std::numeric_limits<double>::infinity() << false << false;
+}
+
+void TestChart::markedValue()
+{
+    QFETCH(double, marked);
+    QFETCH(bool, line);
+    QFETCH(bool, dot);
+    QList<SweepRow> rows;
+    for (int v = 0; v <= 40; ++v)
+        rows << SweepRow{double(v), v >= 30 && v <= 34, 200.0 - 3 * v, 10.0 + v * v * 0.25};
+    const SweepInputs inputs{Ctl::txtTimesDay, {"ZMR-130"}, {}};
+    const Chart chart = Parse(QString::fromStdString(SweepChart::Svg(inputs, rows, 500, ".", marked)));
+    // The marker adds nothing the rows do not hold.
+    const QString problem = CheckChart(chart, rows);
+    QVERIFY2(problem.isEmpty(), qPrintable(problem));
+    const Axis x(chart.xTicks);
+    for (int p = 0; p < 2; ++p) {
+        const Panel &panel = chart.panels[p];
+        QCOMPARE(panel.markerLines.size(), line ? 1 : 0);
+        if (line)
+            QVERIFY2(std::abs(panel.markerLines[0] - x(marked)) <= 0.15,
+                     qPrintable(QStringLiteral("%1 at %2").arg(panel.quantity).arg(panel.markerLines[0])));
+        QCOMPARE(panel.markerDots.size(), dot ? 1 : 0);
+        if (dot) {
+            const SweepRow &r = rows[int(marked)];
+            const double value = p == 0 ? r.batteryLife : r.totalUse;
+            QVERIFY(std::abs(panel.markerDots[0].x() - x(marked)) <= 0.15);
+            QVERIFY2(std::abs(panel.markerDots[0].y() - Axis(panel.yTicks)(value)) <= 0.15,
+                     qPrintable(QStringLiteral("%1: dot at %2").arg(panel.quantity).arg(panel.markerDots[0].y())));
+        }
+    }
+    // A screen reader hears which value is marked.
+    QCOMPARE(chart.desc.contains(QStringLiteral("The line marks %1.").arg(marked)), line);
+}
+
+using Step = QPair<Ctl, QString>; // an option pressed (empty text) or an entry's text typed
+Q_DECLARE_METATYPE(QList<Step>)
+
+void TestChart::takesWhatAFaceShows_data()
+{
+    QTest::addColumn<QList<Step>>("steps");
+    QTest::newRow("start") << QList<Step>{};
+    QTest::newRow("270, NiCd, intercom with battery saver, entries")
+        << QList<Step>{{Ctl::optZMR270, ""},         {Ctl::optNiCd, ""},          {Ctl::optIntercom, ""},
+                       {Ctl::ckbBatterySaver, ""},   {Ctl::txtTimesDay, "42"},    {Ctl::txtRespondTime, "30"},
+                       {Ctl::txtTXperUse, "3"},      {Ctl::txtAvgTXTime, "7"},    {Ctl::txtAvgRXTime, "4"}};
+    QTest::newRow("custom capacity") << QList<Step>{{Ctl::optCustom, ""}, {Ctl::txtCustom, "2500"}};
+    // The custom text stays in its entry, and the alkaline battery's capacity counts.
+    QTest::newRow("custom capacity typed, then alkaline")
+        << QList<Step>{{Ctl::optCustom, ""}, {Ctl::txtCustom, "2500"}, {Ctl::optAlkaline, ""}};
+    QTest::newRow("over a day") << QList<Step>{{Ctl::txtTimesDay, "100"}, {Ctl::txtRespondTime, "255"},
+                                               {Ctl::txtTXperUse, "6"},    {Ctl::txtAvgTXTime, "255"}};
+    QTest::newRow("an entry emptied") << QList<Step>{{Ctl::txtAvgRXTime, ""}};
+}
+
+void TestChart::takesWhatAFaceShows()
+{
+    // A calculation that takes another face's inputs shows its results and its choices.
+    QFETCH(QList<Step>, steps);
+    Calculation face(".");
+    for (const auto &[id, text] : steps) {
+        if (!FindEntry(id))
+            face.Select(id);
+        else
+            face.Enter(id, text.toStdString());
+    }
+    Calculation taken(".");
+    taken.Take(face.View());
+    for (Ctl id : {Ctl::txtCapacity, Ctl::txtTotalUse, Ctl::txtBatteryLife, Ctl::txtTransmissions})
+        QCOMPARE(QString::fromStdString(taken.Shown(id)), QString::fromStdString(face.Shown(id)));
+    QCOMPARE(taken.OverDay(), face.OverDay());
+    for (Ctl id : {Ctl::optZMR130, Ctl::optZMR270, Ctl::optAlkaline, Ctl::optNiCd, Ctl::optCustom, Ctl::optTurnoff,
+                   Ctl::optIntercom, Ctl::ckbBatterySaver})
+        QCOMPARE(taken.IsChecked(id), face.IsChecked(id));
 }
 
 QTEST_GUILESS_MAIN(TestChart)

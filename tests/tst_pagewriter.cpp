@@ -1,3 +1,4 @@
+#include "chart/sweepchart.h"
 #include "core/calcbattery.h"
 #include "core/entrylimits.h"
 #include "layout/layout.h"
@@ -20,6 +21,7 @@ private slots:
     void everyControlAtItsPlace();
     void textsWhole();
     void fontsHoldEveryCharacterShown();
+    void chartUnderTheWindow();
 };
 
 namespace {
@@ -105,9 +107,45 @@ void TestPageWriter::fontsHoldEveryCharacterShown()
     for (const EntryLimits &e : Entries)
         for (const char *separator : {".", ","})
             shown.push_back(LimitMessage(e.low, e.high, separator));
+    // The chart's drawn texts, for each entry, with every choice and input named and a stretch
+    // over a day.
+    for (const EntryLimits &e : Entries) {
+        SweepInputs inputs{e.id, {}, {}};
+        for (const ControlLayout &c : Layout::Controls())
+            if ((c.kind == Kind::Option || c.kind == Kind::CheckBox) && c.text)
+                inputs.choices.emplace_back(c.text);
+        for (const EntryLimits &other : Entries)
+            if (other.id != e.id)
+                inputs.entries.emplace_back(other.id, 12.5);
+        const std::vector<SweepRow> rows{{1, false, 2.5, 3}, {2, true, 0, 0}, {3, false, 1.5, 4}};
+        for (const char *separator : {".", ","}) {
+            const std::string svg = SweepChart::Svg(inputs, rows, 400, separator, 1.0);
+            const std::regex text("<text[^>]*>([^<]*)</text>");
+            for (auto it = std::sregex_iterator(svg.begin(), svg.end(), text); it != std::sregex_iterator(); ++it)
+                shown.push_back(QString::fromStdString((*it)[1])
+                                    .replace("&apos;", "'")
+                                    .replace("&quot;", "\"")
+                                    .replace("&lt;", "<")
+                                    .replace("&gt;", ">")
+                                    .replace("&amp;", "&")
+                                    .toStdString());
+        }
+    }
     for (const std::string &text : shown)
         for (const char ch : text)
             QVERIFY2(chars.find(ch) != std::string::npos, text.c_str());
+}
+
+void TestPageWriter::chartUnderTheWindow()
+{
+    // The chart's box follows the window in the markup, and is no wider than the window.
+    const std::string html = PageWriter().Html();
+    QCOMPARE(Count(html, "<figure id=\"chart\""), std::size_t(1));
+    const std::size_t window = html.find("</main>"), chart = html.find("<figure id=\"chart\""),
+                      message = html.find("<dialog");
+    QVERIFY(window < chart && chart < message);
+    const std::string css = PageWriter().Css({"r", "b"});
+    QVERIFY(css.find(".chart{max-width:" + std::to_string((Layout::ClientWidth + 7) / 15) + "px") != std::string::npos);
 }
 
 QTEST_APPLESS_MAIN(TestPageWriter)

@@ -10,6 +10,7 @@ var zmrPage = (function () {
   // The core is moving the page's focus itself: the focus events that causes are its own.
   var syncing = false;
   var call = function () {};
+  var drawChart = function () {};
 
   function rgb(c) {
     return 'rgb(' + (c >> 16 & 255) + ',' + (c >> 8 & 255) + ',' + (c & 255) + ')';
@@ -102,7 +103,7 @@ var zmrPage = (function () {
         owned.push(p);
         return p;
       });
-      var done = function () { owned.forEach(function (p) { M._free(p); }); };
+      var done = function () { owned.forEach(function (p) { M._free(p); }); drawChart(); };
       var result = M.ccall(name, null, types.map(function () { return 'number'; }), values, { async: true });
       return Promise.resolve(result).then(done, function (e) { done(); throw e; });
     };
@@ -121,6 +122,27 @@ var zmrPage = (function () {
     var key = function (i, code, length) {
       return M._zmr_key(i, code, length);
     };
+    // The chart under the window: the core's SVG for the entry with the focus, as wide as its box.
+    var figure = document.getElementById('chart');
+    var drawnWidth = 0;
+    drawChart = function () {
+      if (!figure || busy) return;
+      var width = Math.floor(figure.clientWidth);
+      if (width <= 0) return;
+      drawnWidth = width;
+      var svg = new DOMParser().parseFromString(M.UTF8ToString(M._zmr_chart(width)), 'image/svg+xml').documentElement;
+      if (svg.namespaceURI !== 'http://www.w3.org/2000/svg') return;
+      figure.replaceChildren(document.importNode(svg, true));
+    };
+    if (figure && window.ResizeObserver) {
+      // Drawn in the next frame: a chart drawn inside the observer's callback changes the size it
+      // observes, which the browser reports as a loop.
+      new ResizeObserver(function () {
+        requestAnimationFrame(function () {
+          if (Math.floor(figure.clientWidth) !== drawnWidth) drawChart();
+        });
+      }).observe(figure);
+    }
     var count = M._zmr_count();
     for (var i = 0; i < count; ++i) {
       var el = document.getElementById(M.UTF8ToString(M._zmr_name(i)));

@@ -1,26 +1,35 @@
 // The page's start and the entry points through which its script delivers the page's events.
+#include "chart/calculation.h"
+#include "chart/chartoutput.h"
 #include "core/calcstate.h"
+#include "core/entrylimits.h"
 #include "core/linkfragment.h"
+#include "core/numbertext.h"
 #include "core/windowhandlers.h"
 #include "layout/layout.h"
 #include "web/pagecontrolview.h"
 
 #include <emscripten.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
+#include <string_view>
 
 namespace {
 
 struct Page {
     explicit Page(const char *separator)
-        : view(separator), handlers(state, view)
+        : separator(separator), view(separator), handlers(state, view)
     {
         view.SetEvents(&handlers);
     }
-    // After every event: the page's address holds the inputs it shows.
+    // After every event: the page's address holds the inputs it shows, and the chart follows the
+    // entry that has the focus.
     void ShowLink()
     {
+        if (const std::optional<Ctl> focus = view.Focus(); focus && FindEntry(*focus))
+            charted = *focus;
         accepted = ShownInputs(view, accepted);
         std::string fragment = WriteLinkFragment(accepted);
         if (fragment != link) {
@@ -28,12 +37,27 @@ struct Page {
             view.ShowLink(link);
         }
     }
+    std::string separator;
     CalcState state;
     PageControlView view;
     WindowHandlers handlers;
     LinkInputs accepted;
     std::string link;
+    // The entry the chart shows: the one with the focus, or the last one that had it.
+    Ctl charted = Entries.front().id;
+    std::string chart;
 };
+
+// A step that divides the range and gives at most about a thousand rows: the chart draws no more
+// than one or two a pixel column, and each row is a whole calculation.
+long ChartStep(long low, long high)
+{
+    const long range = high - low;
+    long step = std::max(1L, (range + 999) / 1000);
+    while (range % step != 0)
+        ++step;
+    return step;
+}
 
 std::unique_ptr<Page> page;
 
@@ -131,6 +155,35 @@ EMSCRIPTEN_KEEPALIVE void zmr_tab(int id, int forward)
 EMSCRIPTEN_KEEPALIVE int zmr_click_counts(int id)
 {
     return Valid(id) && page->view.ClickCounts(ToCtl(id)) ? 1 : 0;
+}
+
+// The chart of the charted entry over its whole limits, from the inputs the page shows, with the
+// entry's value marked, width pixels wide. The custom capacity counts only with the custom
+// battery chosen: without it the chart shows the first entry.
+EMSCRIPTEN_KEEPALIVE const char *zmr_chart(int width)
+{
+    if (!page)
+        return "";
+    Ctl swept = page->charted;
+    if (swept == Ctl::txtCustom && !page->view.IsChecked(Ctl::optCustom))
+        swept = Entries.front().id;
+    const EntryLimits &limits = *FindEntry(swept);
+    Calculation calc(".");
+    calc.Take(page->view);
+    ChartOutput chart(calc, swept, page->separator);
+    const long low = static_cast<long>(limits.low), high = static_cast<long>(limits.high);
+    calc.Sweep(swept, low, high, ChartStep(low, high), [&](long value) { chart.Add(calc, value); });
+    const std::string shown = page->view.Text(swept);
+    std::string_view text = shown;
+    // A value put back on leaving the entry may come with a leading space.
+    while (!text.empty() && text.front() == ' ')
+        text.remove_prefix(1);
+    const std::optional<std::string> digits = DigitsOnly(text);
+    std::optional<double> marked;
+    if (digits && !digits->empty())
+        marked = ReadNumber(*digits, ".");
+    page->chart = chart.Svg(width, marked);
+    return page->chart.c_str();
 }
 
 } // extern "C"

@@ -306,6 +306,8 @@ std::string PageWriter::Html() const
     if (inResults)
         out += "</section>\n";
     out += "</main>\n"
+           // Under the window: the chart of the entry with the focus, which the script draws.
+           "<figure id=\"chart\" class=\"chart\"></figure>\n"
            "<dialog id=\"message\" class=\"f-regular\" role=\"alertdialog\" aria-modal=\"true\" "
            "aria-labelledby=\"message-title\" aria-describedby=\"message-text\">\n"
            "<div id=\"message-title\" class=\"message-title\"></div>\n<p id=\"message-text\"></p>\n"
@@ -345,6 +347,8 @@ std::string PageWriter::Css(const Fonts &fonts) const
            ".choice input{margin:0;flex:none;width:13px;height:13px;accent-color:" + Colour(Black) + "}\n"
            ".frame{border:0;margin:0;padding:0;min-width:0;box-shadow:inset 0 0 0 1px rgb(160,160,160)}\n"
            "header{max-width:" + std::to_string(width) + "px;margin:0 auto}\n"
+           ".chart{max-width:" + std::to_string(width) + "px;margin:8px auto}\n"
+           ".chart svg{display:block;width:100%;height:auto}\n"
            "#ignored{margin:4px 0;padding:0 8px;overflow-wrap:anywhere}\n"
            "dialog{border:1px solid rgb(100,100,100);padding:0;min-width:280px;max-width:90vw}\n"
            ".message-title{background:" + Colour(Navy) + ";color:" + Colour(White) + ";padding:4px 8px;font-weight:700}\n"
@@ -375,7 +379,9 @@ std::string PageWriter::Css(const Fonts &fonts) const
     out += "#" + std::string(Layout::Of(Ctl::Image1).name) + "{width:auto;height:auto}\n}\n";
     // A narrow screen: one column in the focus order, the results in a bar at the bottom.
     out += "@media (max-width:" + std::to_string(width - 1) + ".98px){\n"
-           ".window{padding:8px 8px 180px}\n"
+           // The chart under the window keeps the room for the bar of results.
+           ".window{padding:8px}\n"
+           ".chart{margin:8px 8px 180px}\n"
            ".f-regular,.f-bold,.f-band,.entry,.result,#ignored,dialog{font-size:16px}\n"
            ".f-title{font-size:22px}\n"
            ".row{display:flex;flex-wrap:wrap;align-items:center;gap:4px 8px;margin:10px 0}\n"
@@ -431,5 +437,7 @@ std::string PageWriter::Characters() const
     ignored.ignoredCount = ignored.ignored.size() + 1;
     add(IgnoredLine(ignored));
     add("0123456789.,- OK");
+    // The chart's words: its titles, panels, axes and the inputs it holds fixed.
+    add("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz:()'");
     return std::string(chars.begin(), chars.end());
 }

@@ -5,6 +5,7 @@
 #include "core/windowhandlers.h"
 #include "layout/layoutcontrolview.h"
 
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -23,12 +24,18 @@ public:
     void Select(Ctl id);
     // Writes text into a numeric entry, which stores it and recalculates, as typing it does.
     void Enter(Ctl entry, std::string_view text);
+    // Takes the inputs another face shows: its selected options, its check box and its entries' texts.
+    void Take(const ControlView &shown);
+    // Enters each value of entry from from to to (either way, step apart) and calls each after it.
+    void Sweep(Ctl entry, long from, long to, long step, const std::function<void(long)> &each);
 
     // Whether the last calculation showed the over-a-day message.
     bool OverDay() const;
     const std::string &Shown(Ctl id) const;
     bool IsChecked(Ctl id) const;
     const std::vector<TextControlView::Message> &Messages() const;
+    // Its controls, as another calculation takes them.
+    const ControlView &View() const;
 
 private:
     void FocusGained(Ctl) override {}

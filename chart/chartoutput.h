@@ -2,13 +2,14 @@
 
 #include "chart/sweepchart.h"
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 class Calculation;
 
-// A sweep gathered from the command line's calculation, row by row, and written as a chart.
+// A sweep gathered from a calculation, row by row, and written as a chart.
 class ChartOutput {
 public:
     // The fixed inputs as calc holds them before the first value of swept is entered.
@@ -16,7 +17,8 @@ public:
 
     // The results calc shows for value of the swept entry.
     void Add(const Calculation &calc, long value);
-    std::string Svg() const;
+    // The chart width pixels wide, with the value marked, if any.
+    std::string Svg(int width = SweepChart::DefaultWidth, std::optional<double> marked = std::nullopt) const;
 
 private:
     SweepInputs inputs_;

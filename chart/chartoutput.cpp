@@ -1,6 +1,6 @@
-#include "cli/chartoutput.h"
+#include "chart/chartoutput.h"
 
-#include "cli/calculation.h"
+#include "chart/calculation.h"
 #include "core/inputwords.h"
 #include "core/numbertext.h"
 #include "layout/layout.h"
@@ -49,7 +49,7 @@ void ChartOutput::Add(const Calculation &calc, long value)
     rows_.push_back(row);
 }
 
-std::string ChartOutput::Svg() const
+std::string ChartOutput::Svg(int width, std::optional<double> marked) const
 {
-    return SweepChart::Svg(inputs_, rows_, SweepChart::DefaultWidth, separator_);
+    return SweepChart::Svg(inputs_, rows_, width, separator_, marked);
 }
