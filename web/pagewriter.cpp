@@ -220,7 +220,10 @@ void PageWriter::Control(std::string &out, Ctl id) const
     switch (c.kind) {
     case Kind::TextBox:
         if (c.flags & ReadOnly) {
-            out += "<output id=\"" + name + "\"" + common + " result\" tabindex=\"-1\"" + label + describedBy + ">"
+            // A read-only text, so that a screen reader reads its value when it takes the focus (as
+            // a status it would read only the name); its changes are still announced politely.
+            out += "<output id=\"" + name + "\"" + common + " result\" tabindex=\"-1\" role=\"textbox\""
+                + " aria-readonly=\"true\" aria-live=\"polite\"" + label + describedBy + ">"
                 + text + "</output>";
         } else {
             out += "<input type=\"text\" id=\"" + name + "\"" + common + " entry\" inputmode=\"numeric\" value=\"" + text + "\" autocomplete=\"off\" spellcheck=\"false\""

@@ -36,6 +36,9 @@ function smallTextInPage(minimum) {
       continue;
     if (parent.closest('dialog:not([open]), [hidden], script, style, noscript'))
       continue;
+    // The chart is one picture (role img, its words in its description), read by zooming it.
+    if (parent.closest('svg[role="img"]'))
+      continue;
     const size = parseFloat(getComputedStyle(parent).fontSize);
     if (size < minimum)
       small.push(`${node.textContent.trim().slice(0, 40)}: ${size}px`);
