@@ -1016,9 +1016,11 @@ void TestWindow::windowTitleBarButtons()
     // What the title bar's button does.
     handle->setWindowStates(asked);
 
-    QTRY_VERIFY(states.contains(asked) && states.last() == Qt::WindowNoState
-                && handle->windowStates() == Qt::WindowNoState && window.size() == QSize(601, 372)
-                && window.maximumSize() == QSize(601, 372));
+    // A loaded compositor may take seconds to answer the state and then the size.
+    QTRY_VERIFY_WITH_TIMEOUT(states.contains(asked) && states.last() == Qt::WindowNoState
+                                 && handle->windowStates() == Qt::WindowNoState && window.size() == QSize(601, 372)
+                                 && window.maximumSize() == QSize(601, 372),
+                             20000);
     QCOMPARE(window.minimumSize(), QSize(601, 372));
     QTRY_COMPARE(QApplication::activeWindow(), &window);
     auto *times = static_cast<QLineEdit *>(window.Control(Ctl::txtTimesDay));
