@@ -234,7 +234,13 @@ var zmrPage = (function () {
 
     // A new link typed into the address bar starts the page there.
     window.addEventListener('hashchange', function () { location.reload(); });
-    return call('zmr_start', ['string', 'string'], [decimalSeparator(), location.hash]);
+    // The first chart waits for the frame after the start results: they show first.
+    var drawNow = drawChart;
+    drawChart = function () {};
+    return call('zmr_start', ['string', 'string'], [decimalSeparator(), location.hash]).then(function () {
+      drawChart = drawNow;
+      requestAnimationFrame(function () { drawChart(); });
+    });
   }
 
   page.ready = new Promise(function (resolve, reject) {
