@@ -3,9 +3,10 @@
 #include <string>
 #include <string_view>
 
-// Exact conversions between binary doubles and decimal digits, in plain integer arithmetic, so
-// that every platform (the WebAssembly build's library has no floating-point to_chars or
-// from_chars) writes and reads the same texts.
+// Correctly rounded conversions between binary doubles and decimal digits, by the C library's
+// snprintf and strtod under the "C" numeric locale, so that every build (the WebAssembly one,
+// whose library has no floating-point to_chars or from_chars, included) and every user's locale
+// writes and reads the same texts.
 
 // The first `digits` significant decimal digits of value (finite, not zero; its sign is ignored),
 // rounded to nearest with ties to even; exponent receives the power of ten of the first digit.

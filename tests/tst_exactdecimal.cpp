@@ -1,9 +1,12 @@
 #include "core/exactdecimal.h"
 #include "core/numbertext.h"
+#include "tests/support/testlocale.h"
 
 #include <QtTest>
 
 #include <charconv>
+#include <clocale>
+#include <cstdio>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
@@ -76,6 +79,7 @@ private slots:
     void nearestAtTheEdges_data();
     void nearestAtTheEdges();
     void readNumberIsTheNearestDouble();
+    void sameUnderATwoByteDecimalPoint();
 };
 
 void TestExactDecimal::digitsMatchTheLibrary()
@@ -188,6 +192,39 @@ void TestExactDecimal::readNumberIsTheNearestDouble()
         const double read = ReadNumber(text, ".");
         QCOMPARE(QString::number(Bits(read), 16), QString::number(Bits(expected), 16));
     }
+}
+
+// The C library writes the decimal point of the thread's numeric locale, which the window sets to
+// the user's, and one of two bytes (Pashto's) would break the digits: the conversions pin "C" for
+// their call and leave the program's locale as it was.
+void TestExactDecimal::sameUnderATwoByteDecimalPoint()
+{
+    if (!TestLocale::Set("ps_AF.UTF-8"))
+        QSKIP("the locale could not be made here (localedef and the locales package make it)");
+    const auto programsOwn = [] {
+        char buffer[16];
+        std::snprintf(buffer, sizeof buffer, "%.1f", 2.5);
+        return QString::fromUtf8(buffer);
+    };
+    const QString before = programsOwn();
+    QCOMPARE(before, QStringLiteral("2\u066B5"));
+
+    std::mt19937_64 random(18);
+    char buffer[64];
+    for (int i = 0; i < 2000; ++i) {
+        const double value = std::fabs(FromBits(random()));
+        if (!std::isfinite(value) || value == 0)
+            continue;
+        QCOMPARE(OwnDigits(value, 15), LibraryDigits(value, 15));
+        const auto end = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::scientific, 20).ptr;
+        const std::string text(buffer, end);
+        const std::size_t e = text.find('e');
+        const std::string digits = text.substr(0, 1) + text.substr(2, e - 2);
+        const long long exponent = std::stoll(text.substr(e + 1)) - 20;
+        QCOMPARE(OwnNearest(digits, exponent), LibraryNearest(digits, exponent));
+    }
+    QCOMPARE(programsOwn(), before);
+    std::setlocale(LC_ALL, "C");
 }
 
 QTEST_APPLESS_MAIN(TestExactDecimal)

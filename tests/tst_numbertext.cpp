@@ -1,5 +1,6 @@
 #include "core/numbertext.h"
 #include "tests/cases/numbertextcases.h"
+#include "tests/support/testlocale.h"
 
 #include <QtTest>
 
@@ -24,8 +25,8 @@ std::string Std(const QString &s)
 
 } // namespace
 
-// The number text forms, run under a locale whose decimal separator is a comma when the machine
-// has one, to show that they follow the separator they are given and nothing else.
+// The number text forms, run under a locale whose decimal separator is a comma (made for the test
+// where the machine lacks it), to show that they follow the separator they are given and nothing else.
 class TestNumberText : public QObject {
     Q_OBJECT
 
@@ -54,14 +55,12 @@ private slots:
 
 void TestNumberText::initTestCase()
 {
-    for (const char *name : {"de_DE.UTF-8", "de_DE.utf8"}) {
-        if (std::setlocale(LC_ALL, name)) {
-            commaLocale_ = std::strcmp(std::localeconv()->decimal_point, ",") == 0;
-            try {
-                std::locale::global(std::locale(name));
-            } catch (const std::runtime_error &) {
-            }
-            break;
+    const char *name = "de_DE.UTF-8";
+    if (TestLocale::Set(name)) {
+        commaLocale_ = std::strcmp(std::localeconv()->decimal_point, ",") == 0;
+        try {
+            std::locale::global(std::locale(name));
+        } catch (const std::runtime_error &) {
         }
     }
     if (!commaLocale_)
@@ -215,7 +214,7 @@ void TestNumberText::truncTenths()
 void TestNumberText::commaLocaleWasInEffect()
 {
     if (!commaLocale_)
-        QSKIP("no locale with a decimal comma on this machine; the forms ran under C.UTF-8");
+        QSKIP("no locale with a decimal comma could be made here (localedef and the locales package make one); the forms ran under C.UTF-8");
     char buffer[16];
     std::snprintf(buffer, sizeof buffer, "%.1f", 2.5);
     QCOMPARE(QString::fromLatin1(buffer), QStringLiteral("2,5"));
