@@ -10,6 +10,14 @@
 WindowStateGuard::WindowStateGuard(QWidget *window, Minimized minimized)
     : QObject(window), window_(window), minimized_(minimized)
 {
+    // Qt 6.4 on Wayland counts a window whose last frame the compositor has not answered within
+    // 100 ms as hidden, and acknowledges a maximized state that comes meanwhile without giving the
+    // compositor the window's new size; weston then ends the program. A busy machine answers that
+    // slowly. Without the count the size always goes with the acknowledgement. Qt reads this when
+    // it makes a window's native counterpart, at the window's first show; a value the user set
+    // stays.
+    if (!qEnvironmentVariableIsSet("QT_WAYLAND_FRAME_CALLBACK_TIMEOUT"))
+        qputenv("QT_WAYLAND_FRAME_CALLBACK_TIMEOUT", "0");
     window_->installEventFilter(this);
 }
 

@@ -8,6 +8,7 @@ class QWidget;
 // Keeps a window of fixed size usable whatever title-bar buttons the window system draws for it
 // (Qt's own title bar on Wayland offers maximize on every window): a maximized window goes back
 // to its size, and a message box that is minimized is dismissed rather than left out of reach.
+// Made before the window first shows.
 class WindowStateGuard : public QObject {
     Q_OBJECT
 public:
