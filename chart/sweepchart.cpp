@@ -166,6 +166,27 @@ std::vector<std::vector<Point>> Runs(std::span<const SweepRow> rows, double Swee
     return runs;
 }
 
+// Each run as a polyline, a run of one row as a dot.
+void AppendRuns(std::string &out, const std::vector<std::vector<Point>> &runs, Rgb colour)
+{
+    for (const std::vector<Point> &run : runs) {
+        if (run.size() == 1) {
+            out += "<circle cx=\"" + Coordinate(run[0].x) + "\" cy=\"" + Coordinate(run[0].y) + "\" r=\"2\" fill=\""
+                + Colour(colour) + "\"/>\n";
+            continue;
+        }
+        out += "<polyline points=\"";
+        for (std::size_t i = 0; i < run.size(); ++i) {
+            if (i)
+                out += ' ';
+            AppendCoordinate(out, run[i].x);
+            out += ',';
+            AppendCoordinate(out, run[i].y);
+        }
+        out += "\"/>\n";
+    }
+}
+
 // Where the rows are over a day: from halfway to the row before to halfway to the row after.
 struct Stretch {
     double left, right;
@@ -380,22 +401,7 @@ void Writer::Panel(std::string_view quantity, std::string_view label, std::strin
     out_ += "<g class=\"line\" fill=\"none\" stroke=\"" + Colour(Navy)
         + "\" stroke-width=\"1.5\" "
           "stroke-linejoin=\"round\">\n";
-    for (const std::vector<Point> &run : Runs(rows_, field, x_, y)) {
-        if (run.size() == 1) {
-            out_ += "<circle cx=\"" + Coordinate(run[0].x) + "\" cy=\"" + Coordinate(run[0].y) + "\" r=\"2\" fill=\""
-                + Colour(Navy) + "\"/>\n";
-            continue;
-        }
-        out_ += "<polyline points=\"";
-        for (std::size_t i = 0; i < run.size(); ++i) {
-            if (i)
-                out_ += ' ';
-            AppendCoordinate(out_, run[i].x);
-            out_ += ',';
-            AppendCoordinate(out_, run[i].y);
-        }
-        out_ += "\"/>\n";
-    }
+    AppendRuns(out_, Runs(rows_, field, x_, y), Navy);
     out_ += "</g>\n";
     if (lifePanel)
         FieldLines(y, plotTop);
@@ -432,22 +438,7 @@ void Writer::FieldLines(const Scale &y, double plotTop)
     if (fieldLife_) {
         out_ += "<g class=\"line field-life\" fill=\"none\" stroke=\"" + Colour(FieldLifeColour)
             + "\" stroke-width=\"1.5\" stroke-dasharray=\"6 3\" stroke-linejoin=\"round\">\n";
-        for (const std::vector<Point> &run : Runs(rows_, &SweepRow::fieldLife, x_, y)) {
-            if (run.size() == 1) {
-                out_ += "<circle cx=\"" + Coordinate(run[0].x) + "\" cy=\"" + Coordinate(run[0].y) + "\" r=\"2\" fill=\""
-                    + Colour(FieldLifeColour) + "\"/>\n";
-                continue;
-            }
-            out_ += "<polyline points=\"";
-            for (std::size_t i = 0; i < run.size(); ++i) {
-                if (i)
-                    out_ += ' ';
-                AppendCoordinate(out_, run[i].x);
-                out_ += ',';
-                AppendCoordinate(out_, run[i].y);
-            }
-            out_ += "\"/>\n";
-        }
+        AppendRuns(out_, Runs(rows_, &SweepRow::fieldLife, x_, y), FieldLifeColour);
         out_ += "</g>\n";
         Text(right - 4, plotTop + 12, "Dashed: Field Life",
              "class=\"legend field-life\" text-anchor=\"end\" fill=\"" + Colour(FieldLifeColour) + '"');
