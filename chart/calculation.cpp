@@ -52,6 +52,11 @@ const ControlView &Calculation::View() const
     return view_;
 }
 
+const CalcState &Calculation::State() const
+{
+    return state_;
+}
+
 const std::vector<TextControlView::Message> &Calculation::Messages() const
 {
     return view_.Messages();

@@ -36,6 +36,8 @@ public:
     const std::vector<TextControlView::Message> &Messages() const;
     // Its controls, as another calculation takes them.
     const ControlView &View() const;
+    // The calculator's numbers behind the texts, for the report of the field conditions.
+    const CalcState &State() const;
 
 private:
     void FocusGained(Ctl) override {}
