@@ -1017,10 +1017,21 @@ void TestWindow::windowTitleBarButtons()
     handle->setWindowStates(asked);
 
     // A loaded compositor may take seconds to answer the state and then the size.
-    QTRY_VERIFY_WITH_TIMEOUT(states.contains(asked) && states.last() == Qt::WindowNoState
-                                 && handle->windowStates() == Qt::WindowNoState && window.size() == QSize(601, 372)
-                                 && window.maximumSize() == QSize(601, 372),
-                             20000);
+    const auto seen = [&] {
+        QStringList names;
+        for (Qt::WindowState s : states)
+            names << QString::number(s, 16);
+        return QStringLiteral("states %1, now %2, size %3x%4, maximum %5x%6")
+            .arg(names.join(QLatin1Char(' ')), QString::number(handle->windowStates().toInt(), 16))
+            .arg(window.width())
+            .arg(window.height())
+            .arg(window.maximumWidth())
+            .arg(window.maximumHeight());
+    };
+    QTRY_VERIFY2_WITH_TIMEOUT(states.contains(asked) && states.last() == Qt::WindowNoState
+                                  && handle->windowStates() == Qt::WindowNoState && window.size() == QSize(601, 372)
+                                  && window.maximumSize() == QSize(601, 372),
+                              qPrintable(seen()), 20000);
     QCOMPARE(window.minimumSize(), QSize(601, 372));
     QTRY_COMPARE(QApplication::activeWindow(), &window);
     auto *times = static_cast<QLineEdit *>(window.Control(Ctl::txtTimesDay));
