@@ -21,6 +21,7 @@ protected:
 
 private:
     void OnStateChanged(Qt::WindowState state);
+    void RestoreLimits();
 
     QWidget *window_;
     Minimized minimized_;
@@ -28,5 +29,7 @@ private:
     QSize minimum_;
     QSize maximum_;
     bool lifted_ = false;
+    // Whether the window system has given the window another size since the limits were lifted.
+    bool grown_ = false;
     bool connected_ = false;
 };
