@@ -30,33 +30,19 @@ bool WindowStateGuard::eventFilter(QObject *watched, QEvent *event)
         connected_ = true;
         connect(window_->windowHandle(), &QWindow::windowStateChanged, this, &WindowStateGuard::OnStateChanged);
     }
-    if (watched == window_ && event->type() == QEvent::Resize) {
-        if (lifted_ && window_->size() != minimum_)
-            grown_ = true;
-        RestoreLimits();
-    }
-    return false;
-}
-
-void WindowStateGuard::RestoreLimits()
-{
-    // The limits come back only once the window system has grown the window and given it its own
-    // size again, and its state is normal: until then it may still be configured maximized. The
-    // size and the state arrive in either order, so each asks.
-    if (lifted_ && grown_ && window_->size() == minimum_
+    // The limits come back only once the window system has given the window its own size again:
+    // until then it may still be configured maximized.
+    if (watched == window_ && event->type() == QEvent::Resize && lifted_ && window_->size() == minimum_
         && !(window_->windowHandle()->windowStates() & (Qt::WindowMaximized | Qt::WindowFullScreen))) {
         lifted_ = false;
         window_->setMinimumSize(minimum_);
         window_->setMaximumSize(maximum_);
     }
+    return false;
 }
 
 void WindowStateGuard::OnStateChanged(Qt::WindowState state)
 {
-    if (state == Qt::WindowNoState) {
-        RestoreLimits();
-        return;
-    }
     if (state == Qt::WindowMinimized) {
         // A compositor may offer no way back to a minimized window; a box out of reach would
         // leave the window behind it blocked.
@@ -72,7 +58,6 @@ void WindowStateGuard::OnStateChanged(Qt::WindowState state)
             minimum_ = window_->minimumSize();
             maximum_ = window_->maximumSize();
             lifted_ = true;
-            grown_ = false;
             window_->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
         }
         // Asked again each time the window system reports the state: on Wayland the request to

@@ -21,7 +21,6 @@ protected:
 
 private:
     void OnStateChanged(Qt::WindowState state);
-    void RestoreLimits();
 
     QWidget *window_;
     Minimized minimized_;
@@ -29,7 +28,5 @@ private:
     QSize minimum_;
     QSize maximum_;
     bool lifted_ = false;
-    // Whether the window system has given the window another size since the limits were lifted.
-    bool grown_ = false;
     bool connected_ = false;
 };
