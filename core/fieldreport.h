@@ -93,5 +93,8 @@ struct FieldReport {
 
 inline constexpr const char *NoneWithinLimits = "none within the limits";
 
+// The battery option the view shows chosen.
+Ctl ChosenBattery(const ControlView &shown);
+
 // x rounded to nearest with one decimal, always written: "3.0", "15.3".
 std::string OneDecimalText(double x, std::string_view separator);
