@@ -237,10 +237,9 @@ void TestFieldPanels::breakdownFollowsEveryKeystroke()
     auto *bar = field->findChild<UseBar *>(QStringLiteral("useBar"));
     QVERIFY(bar);
     CalculatorWindow &window = driver_->Window();
-    QVERIFY(ActiveWindow::Show(&window));
+    // Typed into the calculator's entry while the field window stays the active one (a Wayland
+    // compositor gives the calculator back only when a user asks).
     QLineEdit *timesDay = driver_->Entry(Ctl::txtTimesDay);
-    timesDay->setFocus(Qt::TabFocusReason);
-    QTRY_VERIFY(timesDay->hasFocus());
     timesDay->selectAll();
     QStringList transmitting;
     for (QChar c : QStringLiteral("20")) {
