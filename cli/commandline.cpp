@@ -3,14 +3,19 @@
 #include "chart/calculation.h"
 #include "chart/chartoutput.h"
 #include "core/inputwords.h"
+#include "cli/fieldoutput.h"
 #include "cli/report.h"
 #include "core/entryhandlers.h"
 #include "core/entrylimits.h"
+#include "core/fieldconditions.h"
+#include "core/fieldreport.h"
+#include "core/replacedate.h"
 #include "core/numbertext.h"
 #include "layout/layout.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
+#include <QDate>
 #include <QLocale>
 
 #include <iostream>
@@ -48,7 +53,9 @@ constexpr const char *Examples =
     "  zmr-battery-life --calculate --sweep uses-per-day=0:100:10 > uses.csv\n"
     "      A table for 0, 10, 20 ... 100 uses per day.\n"
     "  zmr-battery-life --calculate --sweep uses-per-day=0:100 --format svg > uses.svg\n"
-    "      A chart of battery life and daily use from 0 to 100 uses per day.\n";
+    "      A chart of battery life and daily use from 0 to 100 uses per day.\n"
+    "  zmr-battery-life --calculate --temperature -10 --reserve 20 --target-days 150\n"
+    "      The life at -10 degrees C keeping 20 % in reserve, and what lasts 150 days.\n";
 
 QString Q(std::string_view text)
 {
@@ -66,6 +73,24 @@ std::string Limits(Ctl entry)
     const EntryLimits &e = *FindEntry(entry);
     return Whole(e.low) + " to " + Whole(e.high);
 }
+
+// The field conditions' options and the target: the core's entries with their help.
+struct FieldOption {
+    FieldEntry entry;
+    const char *valueName;
+    const char *help;
+};
+
+constexpr std::array<FieldOption, 4> FieldOptions{{
+    {FieldEntry::Temperature, "C",
+     "Coldest temperature at the callbox, whole degrees C, -20 to 50; turns the field conditions on (default 20)."},
+    {FieldEntry::SelfDischarge, "P",
+     "Self-discharge, % of the remaining charge a month, 0 to 50 with up to two decimals; turns the field "
+     "conditions on. Default: the battery's (0.25 alkaline, 15 NiCd, 0 custom)."},
+    {FieldEntry::Reserve, "R", "Reserve, whole %, 0 to 90; turns the field conditions on (default 0)."},
+    {FieldEntry::TargetDays, "N", "Must last: the target life, 1 to 36500 days; prints the most uses a day and the "
+                                  "smallest capacity that reach it."},
+}};
 
 std::vector<QCommandLineOption> Options()
 {
@@ -88,6 +113,15 @@ std::vector<QCommandLineOption> Options()
                                + "; default " + entry.text + "."),
                              Q(o.valueName));
     }
+    for (const FieldOption &o : FieldOptions)
+        options.emplace_back(Q(RowOf(o.entry).word), Q(o.help), Q(o.valueName));
+    options.emplace_back("installed",
+                         "Install date, YYYY-MM-DD; default today. The battery is to be replaced by it plus the "
+                         "whole days of its life.",
+                         "date");
+    options.emplace_back("details",
+                         "With text: print where the charge goes, the field conditions, the replace-by date and "
+                         "the target's answers (any of the options above prints them too).");
     options.emplace_back("format",
                          "Output: text (the window's labels, numbers and units, in the user's locale), "
                          "json, csv or svg (a chart of a --sweep); default text.",
@@ -144,6 +178,8 @@ struct Request {
     std::vector<std::pair<Ctl, std::string>> entries;
     enum class Format { Text, Json, Csv, Svg } format = Format::Text;
     std::optional<Sweep> sweep;
+    FieldInputs field;
+    bool details = false;
 };
 
 // Each reader takes one group of options from the parsed command line into the request and
@@ -262,12 +298,51 @@ std::optional<int> ReadSweep(const QCommandLineParser &parser, std::string_view 
     return std::nullopt;
 }
 
+// The field conditions, the install date, the target and --details.
+std::optional<int> ReadField(const QCommandLineParser &parser, std::string_view sep, Request &r, std::ostream &err)
+{
+    for (const FieldOption &o : FieldOptions) {
+        const QString name = Q(RowOf(o.entry).word);
+        if (!parser.isSet(name))
+            continue;
+        const std::optional<int> value = ReadFieldValue(o.entry, parser.value(name).toStdString(), sep);
+        if (!value)
+            return Refuse(err, "--" + name.toStdString(), FieldLimitMessage(o.entry, sep));
+        switch (o.entry) {
+        case FieldEntry::Temperature:
+            r.field.temperatureC = *value;
+            break;
+        case FieldEntry::SelfDischarge:
+            r.field.selfDischargeTyped = *value;
+            break;
+        case FieldEntry::Reserve:
+            r.field.reservePercent = *value;
+            break;
+        case FieldEntry::TargetDays:
+            r.field.targetDays = *value;
+            continue;
+        }
+        r.field.conditionsOn = true;
+    }
+    if (parser.isSet("installed")) {
+        const std::string text = parser.value("installed").toStdString();
+        const std::string refusal = ReplaceDate::Refusal(text);
+        if (!refusal.empty())
+            return Refuse(err, "--installed", refusal);
+        r.field.installed = ReplaceDate::ReadIso(text).date;
+    }
+    r.details = parser.isSet("details");
+    return std::nullopt;
+}
+
 // Reads the whole request, group by group; returns the exit status of the first refusal, if any.
 std::optional<int> Read(const QCommandLineParser &parser, std::string_view sep, Request &r, std::ostream &err)
 {
     if (auto refused = ReadChoices(parser, sep, r, err))
         return refused;
     if (auto refused = ReadEntries(parser, sep, r, err))
+        return refused;
+    if (auto refused = ReadField(parser, sep, r, err))
         return refused;
     if (auto refused = ReadFormat(parser, r, err))
         return refused;
@@ -289,7 +364,30 @@ void Prepare(Calculation &calc, const Request &r)
         calc.Enter(entry, text);
 }
 
-int Calculate(const Request &r, const std::string &localeSeparator, std::ostream &out, std::ostream &err)
+// The field report of what calc shows now, or none after the over-a-day message.
+std::optional<FieldReport> FieldOf(const Calculation &calc, const Request &r, std::chrono::year_month_day today)
+{
+    if (calc.OverDay())
+        return std::nullopt;
+    return FieldReport::Build(calc.State(), calc.View(), r.field, today);
+}
+
+void AppendCsvRow(const Calculation &calc, const Request &r, std::chrono::year_month_day today, std::string &text)
+{
+    Report::AppendCsvRow(calc, text);
+    const std::optional<FieldReport> report = FieldOf(calc, r, today);
+    FieldOutput::ExtendCsvRow(report ? &*report : nullptr, r.field, text);
+}
+
+std::string CsvHeader()
+{
+    std::string header = Report::CsvHeader();
+    FieldOutput::ExtendCsvHeader(header);
+    return header;
+}
+
+int Calculate(const Request &r, const std::string &localeSeparator, std::chrono::year_month_day today,
+              std::ostream &out, std::ostream &err)
 {
     // Text for people follows the user's locale; json and csv write numbers with a full stop.
     Calculation calc(r.format == Request::Format::Text ? localeSeparator : ".");
@@ -298,14 +396,16 @@ int Calculate(const Request &r, const std::string &localeSeparator, std::ostream
     if (r.sweep) {
         const Sweep &s = *r.sweep;
         std::optional<ChartOutput> chart;
-        if (r.format == Request::Format::Svg)
+        if (r.format == Request::Format::Svg) {
             chart.emplace(calc, s.option->entry, localeSeparator);
-        std::string text = chart ? std::string() : Report::CsvHeader();
+            chart->SetField(r.field);
+        }
+        std::string text = chart ? std::string() : CsvHeader();
         calc.Sweep(s.option->entry, s.from, s.to, s.step, [&](long value) {
             if (chart)
                 chart->Add(calc, value);
             else
-                Report::AppendCsvRow(calc, text);
+                AppendCsvRow(calc, r, today, text);
             if (text.size() > 1 << 16) {
                 out << text;
                 text.clear();
@@ -323,14 +423,19 @@ int Calculate(const Request &r, const std::string &localeSeparator, std::ostream
     switch (r.format) {
     case Request::Format::Text:
         out << Report::Text(calc);
+        if (r.details || r.field.AnyGiven())
+            out << FieldOutput::Text(*FieldOf(calc, r, today), QLocale());
         break;
-    case Request::Format::Json:
-        out << Report::Json(calc);
+    case Request::Format::Json: {
+        std::string json = Report::Json(calc);
+        FieldOutput::ExtendJson(*FieldOf(calc, r, today), json);
+        out << json;
         break;
+    }
     case Request::Format::Svg: // refused without a sweep
     case Request::Format::Csv: {
-        std::string text = Report::CsvHeader();
-        Report::AppendCsvRow(calc, text);
+        std::string text = CsvHeader();
+        AppendCsvRow(calc, r, today, text);
         out << text;
         break;
     }
@@ -399,5 +504,9 @@ int CommandLine::Execute(const QStringList &arguments, std::ostream &out, std::o
     Request request;
     if (const std::optional<int> refused = Read(parser, separator, request, err))
         return *refused;
-    return Calculate(request, separator, out, err);
+    const QDate now = QDate::currentDate();
+    const std::chrono::year_month_day today{std::chrono::year{now.year()},
+                                            std::chrono::month{static_cast<unsigned>(now.month())},
+                                            std::chrono::day{static_cast<unsigned>(now.day())}};
+    return Calculate(request, separator, today, out, err);
 }

@@ -54,12 +54,14 @@ std::optional<int> ReadFieldValue(FieldEntry entry, std::string_view text, std::
     constexpr std::size_t MostDigits = 9;
     long long value = 0;
     std::size_t digits = 0;
+    std::size_t significant = 0;
     while (digits < text.size() && IsDigit(text[digits])) {
-        if (digits < MostDigits)
+        significant += significant > 0 || text[digits] != '0';
+        if (significant <= MostDigits)
             value = value * 10 + (text[digits] - '0');
         ++digits;
     }
-    if (digits == 0 || digits > MostDigits)
+    if (digits == 0 || significant > MostDigits)
         return std::nullopt;
     text.remove_prefix(digits);
     int decimals = 0;

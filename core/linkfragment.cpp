@@ -4,6 +4,7 @@
 #include "core/controlview.h"
 #include "core/entryhandlers.h"
 #include "core/entrylimits.h"
+#include "core/fieldlink.h"
 #include "core/textcontrolview.h"
 #include "core/useractions.h"
 
@@ -158,7 +159,13 @@ public:
     {
         const std::size_t equals = pair.find('=');
         const std::string_view rawValue = equals == std::string_view::npos ? std::string_view() : pair.substr(equals + 1);
-        const std::size_t slot = KeySlot(Decoded(pair.substr(0, equals), LongestWord + 1));
+        const std::string key = Decoded(pair.substr(0, equals), LongestWord + 1);
+        if (FieldLink::IsKey(key)) {
+            if (!FieldLink::Take(key, Decoded(rawValue, std::string::npos), in_.field, fieldSeen_))
+                Ignore(pair);
+            return;
+        }
+        const std::size_t slot = KeySlot(key);
         if (slot == KeyCount || seen_[slot]) {
             Ignore(pair);
             return;
@@ -241,6 +248,7 @@ private:
     LinkInputs &in_;
     std::array<bool, KeyCount> seen_{};
     std::array<std::string_view, KeyCount> pairs_{};
+    FieldLink::Seen fieldSeen_;
 };
 
 } // namespace
@@ -264,7 +272,8 @@ LinkInputs ReadLinkFragment(std::string_view fragment)
 std::string WriteLinkFragment(const LinkInputs &inputs)
 {
     const std::optional<std::string> &custom = inputs.entries.back();
-    std::string out = std::string(RadioKey) + '=' + std::string(WordOf(RadioChoices, inputs.radio));
+    std::string out = FieldLink::Needed(inputs.field) ? FieldLink::VersionPair() + '&' : std::string();
+    out += std::string(RadioKey) + '=' + std::string(WordOf(RadioChoices, inputs.radio));
     out += '&' + std::string(BatteryKey) + '=';
     out += inputs.battery == Ctl::optCustom && custom ? Encoded(*custom) : std::string(WordOf(BatteryChoices, inputs.battery));
     out += '&' + std::string(OperationKey) + '=' + std::string(WordOf(OperationChoices, inputs.operation));
@@ -272,13 +281,15 @@ std::string WriteLinkFragment(const LinkInputs &inputs)
     for (std::size_t i = 0; i < UsageOptions.size(); ++i)
         if (inputs.entries[i])
             out += '&' + std::string(UsageOptions[i].name) + '=' + Encoded(*inputs.entries[i]);
-    return out;
+    return out + FieldLink::Pairs(inputs.field);
 }
 
 LinkInputs ShownInputs(const ControlView &view, const LinkInputs &accepted)
 {
     LinkInputs shown;
     shown.entries = accepted.entries;
+    // The field inputs are no controls of the calculator: a face keeps them beside it.
+    shown.field = accepted.field;
     for (const auto &[choices, chosen] : {std::pair{std::span<const Choice>(RadioChoices), &shown.radio},
                                           std::pair{std::span<const Choice>(BatteryChoices), &shown.battery},
                                           std::pair{std::span<const Choice>(OperationChoices), &shown.operation}}) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/controlid.h"
+#include "core/fieldconditions.h"
 #include "core/inputwords.h"
 
 #include <array>
@@ -24,6 +25,8 @@ struct LinkInputs {
     // The entries' texts in the order of EntryOptions (the five usage entries, then the custom
     // capacity); an entry left out keeps the text it starts with.
     std::array<std::optional<std::string>, EntryOptions.size()> entries;
+    // The field conditions, the install date and the target, behind v=1.
+    FieldInputs field;
 
     // The pairs of the link that were not taken, as "key=value" in link form, each shortened:
     // at most MaxNamed of them, and how many there were in all.
@@ -40,7 +43,7 @@ struct LinkInputs {
 LinkInputs ReadLinkFragment(std::string_view fragment);
 
 // The fragment (without "#") for inputs: the four choices, then each entry that has a text, in
-// the order above.
+// the order above; with field inputs given, v=1 first and those inputs last.
 std::string WriteLinkFragment(const LinkInputs &inputs);
 
 // The inputs a face shows, for its link: the selected options, and each entry's text where a

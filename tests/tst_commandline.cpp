@@ -1,4 +1,5 @@
 #include "cli/commandline.h"
+#include "tests/cases/fieldreportcases.h"
 #include "tests/support/fakewindow.h"
 
 #include <QJsonDocument>
@@ -123,6 +124,11 @@ private slots:
     void overADay();
     void sweep();
     void sweepOverADayRows();
+    void fieldAsTheCoreCounts();
+    void fieldText();
+    void fieldKeysFollowTheOthers();
+    void fieldInSweeps();
+    void installedDefaultsToToday();
     void commaLocale();
     void optionsThatOpenNoWindow_data();
     void optionsThatOpenNoWindow();
@@ -331,6 +337,34 @@ void TestCommandLine::refusals_data()
     QTest::newRow("chart past the limit") << QStringList{"--format", "svg", "--sweep", "battery=99:1000"}
                                           << QStringLiteral("zmr-battery-life: --sweep battery: Value must be "
                                                             "between  100 and  100000\n");
+
+    const QString temperature = limits("temperature", "-20", "50");
+    QTest::newRow("temperature -21") << QStringList{"--temperature", "-21"} << temperature;
+    QTest::newRow("temperature 51") << QStringList{"--temperature=51"} << temperature;
+    QTest::newRow("temperature fraction") << QStringList{"--temperature", "5.5"} << temperature;
+    QTest::newRow("temperature plus") << QStringList{"--temperature", "+5"} << temperature;
+    QTest::newRow("temperature word") << QStringList{"--temperature", "cold"} << temperature;
+    const QString selfDischarge = limits("self-discharge", "0", "50");
+    QTest::newRow("self-discharge 50.01") << QStringList{"--self-discharge", "50.01"} << selfDischarge;
+    QTest::newRow("self-discharge three decimals") << QStringList{"--self-discharge", "0.255"} << selfDischarge;
+    QTest::newRow("self-discharge below 0") << QStringList{"--self-discharge", "-1"} << selfDischarge;
+    QTest::newRow("self-discharge empty") << QStringList{"--self-discharge", ""} << selfDischarge;
+    const QString reserve = limits("reserve", "0", "90");
+    QTest::newRow("reserve 91") << QStringList{"--reserve", "91"} << reserve;
+    QTest::newRow("reserve fraction") << QStringList{"--reserve", "2.5"} << reserve;
+    const QString target = limits("target-days", "1", "36500");
+    QTest::newRow("target 0") << QStringList{"--target-days", "0"} << target;
+    QTest::newRow("target 36501") << QStringList{"--target-days", "36501"} << target;
+    QTest::newRow("target 1,000 digits") << QStringList{"--target-days", QString(1000, '9')} << target;
+    QTest::newRow("installed 29 February 2025")
+        << QStringList{"--installed", "2025-02-29"}
+        << QStringLiteral("zmr-battery-life: --installed: \"2025-02-29\" is not a date: February 2025 has 28 days\n");
+    QTest::newRow("installed month 13")
+        << QStringList{"--installed", "2025-13-01"}
+        << QStringLiteral("zmr-battery-life: --installed: \"2025-13-01\" is not a date: there is no month 13\n");
+    QTest::newRow("installed in another form")
+        << QStringList{"--installed", "13.12.2026"}
+        << QStringLiteral("zmr-battery-life: --installed: expected a date as YYYY-MM-DD, got \"13.12.2026\"\n");
 }
 
 void TestCommandLine::refusals()
@@ -454,6 +488,139 @@ void TestCommandLine::sweepOverADayRows()
     QCOMPARE(fewer[1].value("note"), OverDayText);
 }
 
+// The field conditions from the command line count as the core's table of cases has them worked.
+void TestCommandLine::fieldAsTheCoreCounts()
+{
+    using FieldReportCases::None;
+    for (const FieldReportCases::Field &c : FieldReportCases::Fields) {
+        QStringList args{"--calculate", "--format", "json", "--battery", c.battery, "--operation", c.operation,
+                         "--uses-per-day", c.usesPerDay, "--temperature", QString::number(c.temperature),
+                         "--reserve", QString::number(c.reserve)};
+        if (c.selfDischargeHundredths != None)
+            args << "--self-discharge" << QString::number(c.selfDischargeHundredths / 100.0);
+        if (c.targetDays != None)
+            args << "--target-days" << QString::number(c.targetDays);
+        const Outcome o = Execute(args);
+        QVERIFY2(o.status == 0, qPrintable(o.err));
+        const QJsonDocument doc = QJsonDocument::fromJson(o.out.toUtf8());
+        const QJsonObject field = doc["field"].toObject();
+        const QByteArray name = c.name;
+        // The numbers as written, compared as texts.
+        const auto written = [&](const char *key, const char *text) {
+            return o.out.contains(QStringLiteral("\"%1\": %2").arg(key, text));
+        };
+        QVERIFY2(written("battery_life_days", c.batteryLife), name);
+        QVERIFY2(written("capacity_share_percent", c.share), name);
+        QVERIFY2(written("usable_capacity_mah", c.usable), name);
+        QVERIFY2(o.out.contains(QStringLiteral("    \"battery_life_days\": %1,").arg(c.fieldLife)), name + o.out.toUtf8());
+        QVERIFY2(o.out.contains(QStringLiteral("    \"total_transmissions\": %1,").arg(c.transmissions)), name);
+        QVERIFY2(written("self_discharge_mah", c.selfDischargeMah), name);
+        QCOMPARE(field["temperature_c"].toInt(), c.temperature);
+        QCOMPARE(field["reserve_percent"].toInt(), c.reserve);
+        QCOMPARE(doc["target"].isObject(), c.targetDays != None);
+        if (c.targetDays != None) {
+            const QJsonObject target = doc["target"].toObject();
+            QCOMPARE(target["days"].toInt(), c.targetDays);
+            QCOMPARE(target["most_uses_per_day"].isNull(), c.mostUses == None);
+            QCOMPARE(target["most_uses_per_day"].toInt(None), c.mostUses);
+            QCOMPARE(target["smallest_capacity_mah"].isNull(), c.smallestCapacity == None);
+            QCOMPARE(target["smallest_capacity_mah"].toInt(None), c.smallestCapacity);
+        }
+    }
+}
+
+void TestCommandLine::fieldText()
+{
+    // The first worked row: every line of the result area stays, the rest follows it.
+    const Outcome o = Execute({"--calculate", "--temperature", "-10", "--reserve", "20", "--self-discharge", "0.25",
+                               "--installed", "2026-12-13", "--target-days", "36500"});
+    QCOMPARE(o.status, 0);
+    QVERIFY2(o.out.startsWith(Execute({"--calculate"}).out + "\nWhere the charge goes"), qPrintable(o.out));
+    const QLocale locale;
+    for (const QString &line :
+         {QStringLiteral("  Transmitting                   15.3  35.5 %\n"),
+          QStringLiteral("  At -10 °C (60 %)                          8400 mAH\n"),
+          QStringLiteral("  Usable                                    6720 mAH\n"),
+          QStringLiteral("Field Life:           155.2 Days\n"),
+          QStringLiteral("Field Transmissions:  3104 Transmissions\n"),
+          "Installed:            " + locale.toString(QDate(2026, 12, 13), QLocale::LongFormat) + "\n",
+          "Replace By:           " + locale.toString(QDate(2027, 5, 17), QLocale::LongFormat) + "\n",
+          QStringLiteral("  Most uses a day:    none within the limits\n"),
+          QStringLiteral("  Smallest capacity:  none within the limits\n")})
+        QVERIFY2(o.out.contains(line), qPrintable(line + "\n" + o.out));
+
+    // --details alone: the breakdown and the date by Battery Life, no field conditions.
+    const Outcome details = Execute({"--calculate", "--details", "--installed", "2026-01-01"});
+    QVERIFY(details.out.contains("Standby"));
+    QVERIFY(!details.out.contains("Field Life"));
+    QVERIFY(details.out.contains("Replace By:           " + locale.toString(QDate(2026, 11, 22), QLocale::LongFormat)));
+}
+
+void TestCommandLine::fieldKeysFollowTheOthers()
+{
+    const Outcome plain = Execute({"--calculate", "--format", "json"});
+    const Outcome json = Execute({"--calculate", "--format", "json", "--battery", "nicd", "--self-discharge", "15"});
+    // The object as before, then the new keys.
+    const QString before = Execute({"--calculate", "--format", "json", "--battery", "nicd"}).out;
+    const QString calculator = before.left(before.indexOf(",\n  \"breakdown\": {"));
+    QVERIFY2(calculator.endsWith("\"message_length_s\": 2\n  }"), qPrintable(before));
+    QVERIFY(json.out.startsWith(calculator + ",\n  \"breakdown\": {"));
+    QJsonParseError error;
+    QVERIFY2(QJsonDocument::fromJson(plain.out.toUtf8(), &error).isObject(), qPrintable(error.errorString()));
+    const QJsonDocument doc = QJsonDocument::fromJson(plain.out.toUtf8());
+    QCOMPARE(doc["breakdown"]["transmit_mah_per_day"].toDouble(), 15.3);
+    QCOMPARE(doc["breakdown"].toObject().size(), 6);
+    QVERIFY(!doc["field"].isObject());
+    QVERIFY(!doc["target"].isObject());
+
+    const Outcome csv = Execute({"--calculate", "--format", "csv", "--installed", "2026-12-13"});
+    const QStringList header = csv.out.section('\n', 0, 0).split(',');
+    const QStringList old{"radio", "battery", "operation", "battery_saver", "uses_per_day", "response_time_s",
+                          "transmissions_per_use", "transmission_length_s", "message_length_s",
+                          "battery_capacity_mah", "total_daily_use_mah", "battery_life_days", "total_transmissions",
+                          "note"};
+    QCOMPARE(header.mid(0, old.size()), old);
+    QCOMPARE(header.mid(old.size(), 8),
+             (QStringList{"respond_mah_per_day", "transmit_mah_per_day", "receive_mah_per_day",
+                          "transmission_starts_mah_per_day", "reset_mah_per_day", "standby_mah_per_day", "installed",
+                          "replace_by"}));
+    const auto row = CsvRows(csv.out).value(0);
+    QCOMPARE(row.value("replace_by"), QStringLiteral("2027-11-03"));
+    QCOMPARE(row.value("field_battery_life_days"), QString());
+    QCOMPARE(row.value("<fields>"), QString());
+}
+
+void TestCommandLine::fieldInSweeps()
+{
+    const Outcome o = Execute(QStringList{"--calculate", "--sweep", "message-length=30:29", "--temperature", "0",
+                               "--target-days", "2", "--installed", "2026-12-13"} + FullDay);
+    QCOMPARE(o.status, 0);
+    const auto rows = CsvRows(o.out);
+    QCOMPARE(rows.size(), 2);
+    // Over a day: the inputs stay, nothing is counted.
+    QCOMPARE(rows[0].value("installed"), QStringLiteral("2026-12-13"));
+    QCOMPARE(rows[0].value("target_days"), QStringLiteral("2"));
+    QCOMPARE(rows[0].value("replace_by"), QString());
+    QCOMPARE(rows[0].value("field_battery_life_days"), QString());
+    QCOMPARE(rows[0].value("<fields>"), QString());
+    // 14000 × 80 % at 0 °C over 5197.1 mAH a day, less 0.25 % a month: 2.15 days.
+    QCOMPARE(rows[1].value("field_capacity_share_percent"), QStringLiteral("80"));
+    QCOMPARE(rows[1].value("field_usable_capacity_mah"), QStringLiteral("11200"));
+    QCOMPARE(rows[1].value("field_battery_life_days"), QStringLiteral("2.1"));
+    QCOMPARE(rows[1].value("replace_by"), QStringLiteral("2026-12-15"));
+    QCOMPARE(rows[1].value("target_smallest_capacity_mah").toInt() > 0, true);
+}
+
+void TestCommandLine::installedDefaultsToToday()
+{
+    const QDate before = QDate::currentDate();
+    const Outcome o = Execute({"--calculate", "--format", "json"});
+    const QString installed = QJsonDocument::fromJson(o.out.toUtf8())["installed"].toString();
+    QVERIFY(installed == before.toString(Qt::ISODate) || installed == QDate::currentDate().toString(Qt::ISODate));
+    const QDate day = QDate::fromString(installed, Qt::ISODate);
+    QCOMPARE(QJsonDocument::fromJson(o.out.toUtf8())["replace_by"].toString(), day.addDays(325).toString(Qt::ISODate));
+}
+
 void TestCommandLine::commaLocale()
 {
     QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
@@ -467,6 +634,16 @@ void TestCommandLine::commaLocale()
     QVERIFY2(json.out.contains(QStringLiteral("\"battery_life_days\": 5.4,")), qPrintable(json.out));
     const Outcome csv = Execute({"--calculate", "--operation", "intercom", "--format", "csv"});
     QCOMPARE(CsvRows(csv.out).value(0).value("total_daily_use_mah"), QStringLiteral("2581.8"));
+
+    // Self-discharge in the locale's decimals, or with a full stop.
+    for (const QString &p : {QStringLiteral("10,5"), QStringLiteral("10.5")}) {
+        const Outcome field = Execute({"--calculate", "--battery", "nicd", "--temperature", "5", "--reserve", "15",
+                                       "--self-discharge", p});
+        QCOMPARE(field.status, 0);
+        QVERIFY2(field.out.contains(QStringLiteral("Field Life:           78,9 Days\n")), qPrintable(field.out));
+        QVERIFY2(field.out.contains(QStringLiteral("  Usable                                    3931,25 mAH\n")),
+                 qPrintable(field.out));
+    }
 }
 
 void TestCommandLine::optionsThatOpenNoWindow_data()
@@ -533,7 +710,8 @@ void TestCommandLine::programWithoutDisplay()
     const Outcome sweep = RunProgram({"--calculate", "--sweep", "battery=100:100000"});
     QCOMPARE(sweep.status, 0);
     QCOMPARE(sweep.out.count('\n'), 1 + 99901);
-    QVERIFY(sweep.out.endsWith("ZMR-130,custom,auto-off,no,10,10,2,5,2,100000,43,2325.5,46510,\n"));
+    // The columns of the calculator as they were, then those of the field report.
+    QVERIFY(sweep.out.section('\n', -2, -2).startsWith("ZMR-130,custom,auto-off,no,10,10,2,5,2,100000,43,2325.5,46510,,"));
 
     // A chart exits as the csv of its sweep does, also when the day runs out for some rows.
     const Outcome chart
