@@ -16,8 +16,6 @@ std::string OneDecimalText(double x, std::string_view separator)
            + std::to_string(magnitude % 10);
 }
 
-namespace {
-
 Ctl ChosenBattery(const ControlView &shown)
 {
     for (Ctl option : BatteryOptions)
@@ -25,8 +23,6 @@ Ctl ChosenBattery(const ControlView &shown)
             return option;
     return BatteryOptions.front();
 }
-
-} // namespace
 
 FieldReport FieldReport::Build(const CalcState &state, const ControlView &shown, const FieldInputs &inputs,
                                std::chrono::year_month_day today)

@@ -98,5 +98,8 @@ inline constexpr const char *NoneWithinLimits = "none within the limits";
 // Said beside the chain of a battery the temperature table has no figures for.
 inline constexpr const char *NoFiguresNote = "No temperature figures for a custom battery: its whole rating counts.";
 
+// The battery option the view shows chosen.
+Ctl ChosenBattery(const ControlView &shown);
+
 // x rounded to nearest with one decimal, always written: "3.0", "15.3".
 std::string OneDecimalText(double x, std::string_view separator);

@@ -109,7 +109,8 @@ std::string DoubleText(double value, std::string_view separator)
 
 std::string SignedText(double value, std::string_view separator)
 {
-    return ' ' + SingleText(static_cast<float>(value), separator);
+    // The place of the sign: a space before a number that has none, the minus sign itself before one that has.
+    return (value < 0 ? "" : " ") + SingleText(static_cast<float>(value), separator);
 }
 
 double TruncTenths(double x)

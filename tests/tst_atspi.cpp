@@ -111,6 +111,7 @@ private slots:
     void focusAfterALimitMessageIsTheEntry_data();
     void focusAfterALimitMessageIsTheEntry();
     void questionsAndNotesAreRead();
+    void fieldLifeIsReadOverTheBus();
 
 private:
     static void OnEvent(AtspiEvent *event, void *self);
@@ -119,6 +120,8 @@ private:
     void TypeText(const QString &text);
     bool Run(const QString &program, const QStringList &arguments, QString *output = nullptr);
     AtspiAccessible *Control(const QString &name, AtspiRole role);
+    // Clicks the middle of a control with the pointer, as a user does.
+    void ClickOn(AtspiAccessible *control);
     // Tabs from the first option to question 4 and returns its entry once it has the focus.
     AtspiAccessible *TabToQuestion4();
     // Index of the last event of this type (prefix) from the named source, or -1.
@@ -283,6 +286,18 @@ AtspiAccessible *TestAtspi::Control(const QString &name, AtspiRole role)
         return nullptr;
     held_.push_back(std::move(found));
     return held_.back().get();
+}
+
+void TestAtspi::ClickOn(AtspiAccessible *control)
+{
+    AtspiComponent *component = atspi_accessible_get_component_iface(control);
+    QVERIFY(component);
+    AtspiRect *r = atspi_component_get_extents(component, ATSPI_COORD_TYPE_SCREEN, nullptr);
+    const QPoint middle = QRect(r->x, r->y, r->width, r->height).center();
+    g_free(r);
+    g_object_unref(component);
+    QVERIFY(Run(QStringLiteral("xdotool"),
+                {"mousemove", "--sync", QString::number(middle.x()), QString::number(middle.y()), "click", "1"}));
 }
 
 AtspiAccessible *TestAtspi::TabToQuestion4()
@@ -512,6 +527,66 @@ void TestAtspi::questionsAndNotesAreRead()
     QVERIFY(described(QStringLiteral("How long does it take to respond to a call from the Callbox?"), ATSPI_ROLE_TEXT)
                 .contains(QStringLiteral("IMPORTANT:  The ZMR Reset Time must be programmed to allow for the "
                                          "response time if it is greater than 10 seconds.")));
+}
+
+void TestAtspi::fieldLifeIsReadOverTheBus()
+{
+    // The field window opens from the calculator's keyboard shortcut, as its own frame of the program.
+    const QString title = QStringLiteral("Field Conditions and Target Life");
+    Keys({"ctrl+f"});
+    QTRY_VERIFY_WITH_TIMEOUT(LastEvent(QStringLiteral("window:activate"), title) >= 0, Timeout);
+    Object field{nullptr, &g_object_unref};
+    const auto findField = [&] {
+        // Among the application's own windows only: the calculator's controls are no place to look.
+        Object app = Hold(atspi_accessible_get_application(window_.get(), nullptr));
+        const int count = atspi_accessible_get_child_count(app.get(), nullptr);
+        for (int i = 0; i < count && !field; ++i) {
+            Object frame = Hold(atspi_accessible_get_child_at_index(app.get(), i, nullptr));
+            if (frame && atspi_accessible_get_role(frame.get(), nullptr) == ATSPI_ROLE_FRAME && Name(frame.get()) == title)
+                field = std::move(frame);
+        }
+        return bool(field);
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(findField(), Timeout);
+
+    const auto entry = [&](const char *name) {
+        Object found = Find(field.get(), QString::fromUtf8(name), ATSPI_ROLE_TEXT);
+        held_.push_back(std::move(found));
+        return held_.back().get();
+    };
+    AtspiAccessible *temperature = entry("Coldest temperature at the callbox (°C)");
+    AtspiAccessible *reserve = entry("Reserve (%)");
+    AtspiAccessible *life = entry("Field life");
+    QVERIFY(temperature && reserve && life);
+    // Off at the start: no field life to read.
+    QCOMPARE(Text(life), QString());
+
+    // The first worked row: alkaline at -10 °C with a reserve of 20 %.
+    const struct {
+        AtspiAccessible *control;
+        QStringList keys;
+        QString value;
+    } typed[] = {{temperature, {"minus", "1", "0"}, "-10"}, {reserve, {"2", "0"}, "20"}};
+    for (const auto &t : typed) {
+        ClickOn(t.control);
+        QTRY_VERIFY_WITH_TIMEOUT(HasState(t.control, ATSPI_STATE_FOCUSED), Timeout);
+        Keys(QStringList{"ctrl+a"} + t.keys);
+        QTRY_COMPARE_WITH_TIMEOUT(Text(t.control), t.value, Timeout);
+    }
+    QTRY_COMPARE_WITH_TIMEOUT(Text(life), QStringLiteral("155.2"), Timeout);
+    // Announced as the calculator's results are: the new text inserted, from the field life itself.
+    QTRY_VERIFY_WITH_TIMEOUT(std::any_of(events_.cbegin(), events_.cend(),
+                                         [](const BusEvent &e) {
+                                             return e.type == u"object:text-changed:insert" && e.source == u"Field life"
+                                                 && e.text == u"155.2";
+                                         }),
+                             Timeout);
+    const QString description = Take(atspi_accessible_get_description(life, nullptr));
+    QVERIFY(description.contains(QStringLiteral("Usable 6720 mAH")));
+    QVERIFY(description.endsWith(QStringLiteral("Field life 155.2 days")));
+    QVERIFY(HasState(life, ATSPI_STATE_READ_ONLY));
+    // What a screen reader has to say, for the record.
+    qInfo().noquote() << "read over the bus:" << Name(life) << "|" << Text(life) << "|" << description;
 }
 
 WINDOW_TEST_MAIN(TestAtspi)

@@ -338,7 +338,8 @@ void TestCommandLine::refusals_data()
                                           << QStringLiteral("zmr-battery-life: --sweep battery: Value must be "
                                                             "between  100 and  100000\n");
 
-    const QString temperature = limits("temperature", "-20", "50");
+    // The minus sign stands in the place a positive limit leaves blank.
+    const QString temperature = QStringLiteral("zmr-battery-life: --temperature: Value must be between -20 and  50\n");
     QTest::newRow("temperature -21") << QStringList{"--temperature", "-21"} << temperature;
     QTest::newRow("temperature 51") << QStringList{"--temperature=51"} << temperature;
     QTest::newRow("temperature fraction") << QStringList{"--temperature", "5.5"} << temperature;

@@ -2,6 +2,7 @@
 
 #include "ui/accessibility/accessiblefactory.h"
 #include "ui/eventbinding.h"
+#include "ui/fieldopener.h"
 #include "ui/accessibility/focusannouncer.h"
 #include "ui/focuschain.h"
 #include "ui/platform/framesettle.h"
@@ -48,6 +49,8 @@ CalculatorWindow::CalculatorWindow(QWidget *parent)
     focusChain_ = std::make_unique<FocusChain>(controls_);
     new ResultNavigation(this, controls_);
     new FocusAnnouncer(this);
+    // Beside the calculator, opened from its context menu or a shortcut: nothing of it moves.
+    fieldOpener_ = new FieldOpener(this, controls_, state_, *view_);
 
     Control(Layout::FocusOrder().front())->setFocus(Qt::OtherFocusReason);
 }

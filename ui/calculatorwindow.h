@@ -9,6 +9,7 @@
 #include <memory>
 
 class EventBinding;
+class FieldOpener;
 class FocusChain;
 class QtControlView;
 class WindowHandlers;
@@ -23,6 +24,8 @@ public:
     QWidget *Control(Ctl id) const;
     const CalcState &State() const;
     QtControlView &View() const;
+    // Opens the field window and keeps it following the calculator.
+    FieldOpener &Fields() const { return *fieldOpener_; }
 
 protected:
     bool focusNextPrevChild(bool next) override;
@@ -35,4 +38,5 @@ private:
     std::unique_ptr<WindowHandlers> handlers_;
     std::unique_ptr<FocusChain> focusChain_;
     EventBinding *binding_ = nullptr;
+    FieldOpener *fieldOpener_ = nullptr;
 };

@@ -9,4 +9,7 @@ public:
     using QMessageBox::QMessageBox;
 
     void done(int result) override;
+
+    // Shows text with title and one OK button over parent, and waits until it is answered.
+    static void ShowPlain(QWidget *parent, const QString &text, const QString &title);
 };

@@ -28,19 +28,7 @@ QtControlView::QtControlView(QWidget *window, const std::array<QWidget *, CtlCou
                              const QString &decimalSeparator)
     : window_(window), controls_(controls), separator_(decimalSeparator.toStdString())
 {
-    message_ = [this](const QString &text, const QString &title) {
-        MessageBox box(QMessageBox::NoIcon, title, text, QMessageBox::Ok, window_);
-        box.setTextFormat(Qt::PlainText);
-        new WindowStateGuard(&box, WindowStateGuard::Minimized::Dismisses);
-        // The window system writes the title in the frame, where a box as narrow as its short
-        // text would cut it: make room for the title and the frame's buttons.
-        if (auto *grid = qobject_cast<QGridLayout *>(box.layout())) {
-            const int width = box.fontMetrics().horizontalAdvance(title) + 160;
-            grid->addItem(new QSpacerItem(width, 0, QSizePolicy::Minimum, QSizePolicy::Fixed), grid->rowCount(), 0, 1,
-                          grid->columnCount());
-        }
-        box.exec();
-    };
+    message_ = [this](const QString &text, const QString &title) { MessageBox::ShowPlain(window_, text, title); };
 }
 
 void QtControlView::SetEvents(ControlEvents *events)

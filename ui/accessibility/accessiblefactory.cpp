@@ -168,7 +168,7 @@ QAccessibleInterface *Create(const QString &className, QObject *object)
     auto *widget = qobject_cast<QWidget *>(object);
     if (!widget)
         return nullptr;
-    if (className == u"CalculatorWindow")
+    if (className == u"CalculatorWindow" || className == u"FieldWindow")
         return new QAccessibleWidget(widget, QAccessible::Window);
     if (auto *box = qobject_cast<ResultBox *>(object))
         return new ResultBoxAccessible(box);
