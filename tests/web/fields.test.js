@@ -300,6 +300,27 @@ for (const kind of Kinds) {
       }
     });
 
+    test('leaving the window for the panels runs the window\'s check; F6 moves between the two', async () => {
+      const calculator = await open();
+      await calculator.run([{ click: 'txtTXperUse' }, { type: '25' }, { click: 'fld-temperature' }]);
+      assert.deepEqual(calculator.messages, ['Entered value is outside of limits|Value must be between  1 and  20']);
+      let seen = await calculator.observe();
+      assert.equal(seen.entries.txtTXperUse, ' 2');
+      assert.equal(seen.focus, 'txtTXperUse');
+      await calculator.page.keyboard.press('F6');
+      await calculator.answerMessages();
+      assert.equal((await fields(calculator)).focus, 'fld-on');
+      // The window's entry was left with a value within its limits: no message, at rest.
+      seen = await calculator.observe();
+      assert.deepEqual(seen.highlighted, []);
+      await calculator.page.keyboard.press('F6');
+      await calculator.answerMessages();
+      assert.equal((await calculator.observe()).focus, 'optZMR130');
+      assert.deepEqual(calculator.messages, ['Entered value is outside of limits|Value must be between  1 and  20']);
+      assert.deepEqual(calculator.consoleErrors, []);
+      await calculator.page.close();
+    });
+
     for (const width of [1280, 360]) {
       test(`${width} px wide, panels open: no axe violation`, async () => {
         const calculator = await open('', { width, height: 900 });
