@@ -24,8 +24,8 @@ var zmrFields = (function () {
       var kind = colon < 0 ? '' : name.slice(0, colon);
       var el = document.getElementById(colon < 0 ? name : name.slice(colon + 1));
       if (!el) return;
-      if (kind === 'width') {
-        el.style.width = text;
+      if (kind === 'width' || kind === 'x') {
+        el.setAttribute(kind, text);
       } else if (kind === 'checked') {
         el.checked = text === '1';
       } else if (kind === 'hidden') {

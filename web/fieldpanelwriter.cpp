@@ -76,11 +76,13 @@ std::string FieldPanelWriter::Html() const
     std::string out = "<div id=\"fields\" class=\"fields f-regular\" data-own-keys>\n";
 
     out += "<section class=\"fld-panel\" aria-labelledby=\"fld-title-0\">\n" + Heading(0);
-    out += "<div class=\"fld-bar\" aria-hidden=\"true\">";
+    // The bar: a picture whose parts' places are attributes, which the page's style policy allows
+    // where it refuses style attributes.
+    out += "<svg class=\"fld-bar\" aria-hidden=\"true\" focusable=\"false\">";
     for (std::size_t i = 0; i < DailyUseParts.size(); ++i)
-        out += "<span id=\"fld-use-" + std::to_string(i) + "-bar\" class=\"fld-part fld-part-" + std::to_string(i)
-            + "\"></span>";
-    out += "</div>\n<table class=\"fld-uses\" aria-labelledby=\"fld-title-0\"><thead><tr>";
+        out += "<rect id=\"fld-use-" + std::to_string(i) + "-bar\" class=\"fld-part fld-part-" + std::to_string(i)
+            + "\" x=\"0\" y=\"0\" width=\"0\" height=\"100%\"></rect>";
+    out += "</svg>\n<table class=\"fld-uses\" aria-labelledby=\"fld-title-0\"><thead><tr>";
     for (const std::string_view column : Columns)
         out += "<th scope=\"col\">" + std::string(column) + "</th>";
     out += "</tr></thead><tbody>\n";

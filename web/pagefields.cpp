@@ -67,13 +67,16 @@ void PageFields::Show()
     const Ctl battery = Battery();
     for (const FieldEntryRow &row : FieldEntries)
         Write("fld-" + std::string(row.word), panel_.Text(row.entry, battery));
+    double start = 0;
     for (std::size_t i = 0; i < report.breakdown.size(); ++i) {
         const FieldReport::Use &use = report.breakdown[i];
         const std::string name = "fld-use-" + std::to_string(i);
         Write(name + "-mah", use.mahText);
         Write(name + "-share", use.shareText + " %");
-        // The bar's part, as a length the style sheet takes (a full stop whatever the locale).
+        // The bar's part, its place and length as shares of the bar (a full stop whatever the locale).
+        Write("x:" + name + "-bar", OneDecimalText(start, ".") + '%');
         Write("width:" + name + "-bar", OneDecimalText(use.sharePercent, ".") + '%');
+        start += use.sharePercent;
     }
     const FieldInputs &inputs = panel_.Inputs();
     WriteFlag("fld-on", "checked", inputs.conditionsOn);
