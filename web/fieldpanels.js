@@ -7,11 +7,13 @@ var zmrFields = (function () {
   var entries = [];
   var call = function () { return Promise.resolve(); };
 
-  // An ISO date in the user's own words for dates; the ISO text where the browser has none.
+  // An ISO date in the user's own words for dates; the ISO text where the browser has none. The
+  // format is made once: making one takes longer than a keystroke's whole calculation.
+  var dateFormat = null;
   function localDate(iso) {
     try {
-      return new Intl.DateTimeFormat(navigator.languages, { dateStyle: 'long', timeZone: 'UTC' })
-        .format(new Date(iso + 'T00:00:00Z'));
+      if (!dateFormat) dateFormat = new Intl.DateTimeFormat(navigator.languages, { dateStyle: 'long', timeZone: 'UTC' });
+      return dateFormat.format(new Date(iso + 'T00:00:00Z'));
     } catch (e) {
       return iso;
     }
