@@ -1,6 +1,7 @@
 #include "chart/chartoutput.h"
 
 #include "chart/calculation.h"
+#include "core/fieldreport.h"
 #include "core/inputwords.h"
 #include "core/numbertext.h"
 #include "layout/layout.h"
@@ -24,6 +25,9 @@ void AddChosen(const Calculation &calc, std::span<const Choice> choices, std::ve
 ChartOutput::ChartOutput(const Calculation &calc, Ctl swept, std::string separator) : separator_(std::move(separator))
 {
     inputs_.swept = swept;
+    for (const Choice &c : BatteryChoices)
+        if (calc.IsChecked(c.option))
+            battery_ = c.option;
     AddChosen(calc, RadioChoices, inputs_.choices);
     if (swept != CustomBattery.entry)
         AddChosen(calc, BatteryChoices, inputs_.choices);
@@ -37,6 +41,21 @@ ChartOutput::ChartOutput(const Calculation &calc, Ctl swept, std::string separat
     }
 }
 
+void ChartOutput::SetField(const FieldInputs &inputs)
+{
+    inputs_.fieldLife = inputs.conditionsOn;
+    if (inputs.conditionsOn) {
+        field_ = inputs;
+        // What the field life counts with, beside the other fixed inputs.
+        const int selfDischarge = inputs.SelfDischargeHundredths(battery_);
+        inputs_.choices.push_back("Field conditions: " + FieldValueText(FieldEntry::Temperature, inputs.temperatureC, separator_)
+                                  + " °C, self-discharge " + FieldValueText(FieldEntry::SelfDischarge, selfDischarge, separator_)
+                                  + " % a month, reserve " + std::to_string(inputs.reservePercent) + " %");
+    }
+    if (inputs.targetDays)
+        inputs_.targetDays = *inputs.targetDays;
+}
+
 void ChartOutput::Add(const Calculation &calc, long value)
 {
     SweepRow row;
@@ -45,6 +64,8 @@ void ChartOutput::Add(const Calculation &calc, long value)
     if (!row.overDay) {
         row.batteryLife = ReadNumber(calc.Shown(Ctl::txtBatteryLife), Stop);
         row.totalUse = ReadNumber(calc.Shown(Ctl::txtTotalUse), Stop);
+        if (field_)
+            row.fieldLife = FieldReport::CountLife(calc.State(), calc.View(), *field_).ShownDays(Stop);
     }
     rows_.push_back(row);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "chart/sweepchart.h"
+#include "core/fieldconditions.h"
 
 #include <optional>
 #include <string>
@@ -15,6 +16,9 @@ public:
     // The fixed inputs as calc holds them before the first value of swept is entered.
     ChartOutput(const Calculation &calc, Ctl swept, std::string separator);
 
+    // Draws the field life of each row with the conditions of inputs when they are on, and the
+    // target life, if any; before the first row.
+    void SetField(const FieldInputs &inputs);
     // The results calc shows for value of the swept entry.
     void Add(const Calculation &calc, long value);
     // The chart width pixels wide, with the value marked, if any.
@@ -24,4 +28,6 @@ private:
     SweepInputs inputs_;
     std::vector<SweepRow> rows_;
     std::string separator_;
+    std::optional<FieldInputs> field_;
+    Ctl battery_ = Ctl::optAlkaline;
 };

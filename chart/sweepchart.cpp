@@ -48,6 +48,9 @@ std::string_view OverDayLabel()
 
 // The marked value stands out from the navy curves.
 constexpr Rgb MarkerColour{192, 0, 0};
+// The field life is drawn dashed beside Battery Life, and the target in a colour of its own.
+constexpr Rgb FieldLifeColour{0, 112, 112};
+constexpr Rgb TargetColour{160, 96, 0};
 
 // Geometry in pixels.
 constexpr int Left = 72;
@@ -163,6 +166,27 @@ std::vector<std::vector<Point>> Runs(std::span<const SweepRow> rows, double Swee
     return runs;
 }
 
+// Each run as a polyline, a run of one row as a dot.
+void AppendRuns(std::string &out, const std::vector<std::vector<Point>> &runs, Rgb colour)
+{
+    for (const std::vector<Point> &run : runs) {
+        if (run.size() == 1) {
+            out += "<circle cx=\"" + Coordinate(run[0].x) + "\" cy=\"" + Coordinate(run[0].y) + "\" r=\"2\" fill=\""
+                + Colour(colour) + "\"/>\n";
+            continue;
+        }
+        out += "<polyline points=\"";
+        for (std::size_t i = 0; i < run.size(); ++i) {
+            if (i)
+                out += ' ';
+            AppendCoordinate(out, run[i].x);
+            out += ',';
+            AppendCoordinate(out, run[i].y);
+        }
+        out += "\"/>\n";
+    }
+}
+
 // Where the rows are over a day: from halfway to the row before to halfway to the row after.
 struct Stretch {
     double left, right;
@@ -239,6 +263,8 @@ private:
     void Text(double x, double y, std::string_view text, std::string_view attributes = {});
     void Panel(std::string_view quantity, std::string_view label, std::string_view unit, double SweepRow::*field,
                double top, bool lastPanel);
+    // The field life's curve and the target's line over the battery life panel.
+    void FieldLines(const Scale &y, double plotTop);
     std::string Description() const;
 
     std::span<const SweepRow> rows_;
@@ -251,13 +277,15 @@ private:
     std::vector<Stretch> stretches_;
     // The marked value, when it lies within the rows' range.
     std::optional<double> marked_;
+    bool fieldLife_ = false;
+    std::optional<double> target_;
     std::string out_;
 };
 
 Writer::Writer(const SweepInputs &inputs, std::span<const SweepRow> rows, int width, std::string_view separator,
                std::optional<double> marked)
     : rows_(rows), width_(std::clamp(width, SweepChart::LeastWidth, SweepChart::MostWidth)), sep_(separator),
-      swept_(WordsOf(inputs.swept))
+      swept_(WordsOf(inputs.swept)), fieldLife_(inputs.fieldLife), target_(inputs.targetDays)
 {
     std::vector<std::string> pieces = inputs.choices;
     for (const auto &[entry, value] : inputs.entries) {
@@ -304,11 +332,20 @@ void Writer::Panel(std::string_view quantity, std::string_view label, std::strin
     const double plotTop = top + BandHeight + 8, plotBottom = plotTop + PlotHeight;
 
     double low = std::numeric_limits<double>::infinity(), high = -low;
+    const bool lifePanel = field == &SweepRow::batteryLife;
     for (const SweepRow &r : rows_) {
         if (!r.overDay) {
             low = std::min(low, r.*field);
             high = std::max(high, r.*field);
+            if (lifePanel && fieldLife_) {
+                low = std::min(low, r.fieldLife);
+                high = std::max(high, r.fieldLife);
+            }
         }
+    }
+    if (lifePanel && target_) {
+        low = std::min(low, *target_);
+        high = std::max(high, *target_);
     }
     // No row within a day: an empty axis from 0.
     if (low > high) {
@@ -364,23 +401,10 @@ void Writer::Panel(std::string_view quantity, std::string_view label, std::strin
     out_ += "<g class=\"line\" fill=\"none\" stroke=\"" + Colour(Navy)
         + "\" stroke-width=\"1.5\" "
           "stroke-linejoin=\"round\">\n";
-    for (const std::vector<Point> &run : Runs(rows_, field, x_, y)) {
-        if (run.size() == 1) {
-            out_ += "<circle cx=\"" + Coordinate(run[0].x) + "\" cy=\"" + Coordinate(run[0].y) + "\" r=\"2\" fill=\""
-                + Colour(Navy) + "\"/>\n";
-            continue;
-        }
-        out_ += "<polyline points=\"";
-        for (std::size_t i = 0; i < run.size(); ++i) {
-            if (i)
-                out_ += ' ';
-            AppendCoordinate(out_, run[i].x);
-            out_ += ',';
-            AppendCoordinate(out_, run[i].y);
-        }
-        out_ += "\"/>\n";
-    }
+    AppendRuns(out_, Runs(rows_, field, x_, y), Navy);
     out_ += "</g>\n";
+    if (lifePanel)
+        FieldLines(y, plotTop);
 
     if (marked_) {
         const std::string px = Coordinate(x_(*marked_));
@@ -406,6 +430,29 @@ void Writer::Panel(std::string_view quantity, std::string_view label, std::strin
         out_ += '\n';
     }
     out_ += "</g>\n";
+}
+
+void Writer::FieldLines(const Scale &y, double plotTop)
+{
+    const double left = Left, right = width_ - Right;
+    if (fieldLife_) {
+        out_ += "<g class=\"line field-life\" fill=\"none\" stroke=\"" + Colour(FieldLifeColour)
+            + "\" stroke-width=\"1.5\" stroke-dasharray=\"6 3\" stroke-linejoin=\"round\">\n";
+        AppendRuns(out_, Runs(rows_, &SweepRow::fieldLife, x_, y), FieldLifeColour);
+        out_ += "</g>\n";
+        Text(right - 4, plotTop + 12, "Dashed: Field Life",
+             "class=\"legend field-life\" text-anchor=\"end\" fill=\"" + Colour(FieldLifeColour) + '"');
+        out_ += '\n';
+    }
+    if (target_) {
+        const std::string py = Coordinate(y(*target_));
+        out_ += "<g class=\"target\" data-value=\"" + DoubleText(*target_, ".") + "\"><line x1=\"" + Coordinate(left)
+            + "\" y1=\"" + py + "\" x2=\"" + Coordinate(right) + "\" y2=\"" + py + "\" stroke=\"" + Colour(TargetColour)
+            + "\" stroke-width=\"1.5\"/>";
+        Text(left + 4, y(*target_) - 4, "Must last " + DoubleText(*target_, sep_) + " Days",
+             "class=\"legend target\" fill=\"" + Colour(TargetColour) + '"');
+        out_ += "</g>\n";
+    }
 }
 
 std::string Writer::Description() const
@@ -444,6 +491,16 @@ std::string Writer::Description() const
     }
     if (marked_)
         d += " The line marks " + valueText(*marked_) + ".";
+    if (fieldLife_) {
+        d += " A dashed curve beside it shows the field life, counted with the field conditions";
+        if (!rows_.front().overDay)
+            d += ": " + DoubleText(rows_.front().fieldLife, sep_) + " Days at " + valueText(rows_.front().value);
+        if (rows_.size() > 1 && !rows_.back().overDay)
+            d += ", " + DoubleText(rows_.back().fieldLife, sep_) + " Days at " + valueText(rows_.back().value);
+        d += '.';
+    }
+    if (target_)
+        d += " A line across the battery life marks the target of " + DoubleText(*target_, sep_) + " Days.";
     return d;
 }
 
@@ -501,7 +558,8 @@ std::string SweepChart::Svg(const SweepInputs &inputs, std::span<const SweepRow>
     std::vector<SweepRow> drawable;
     drawable.reserve(rows.size());
     for (const SweepRow &r : rows)
-        if (std::isfinite(r.value) && std::isfinite(r.batteryLife) && std::isfinite(r.totalUse))
+        if (std::isfinite(r.value) && std::isfinite(r.batteryLife) && std::isfinite(r.totalUse)
+            && std::isfinite(r.fieldLife))
             drawable.push_back(r);
     return Writer(inputs, drawable, width, separator, marked).Document();
 }

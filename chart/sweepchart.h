@@ -16,6 +16,8 @@ struct SweepRow {
     bool overDay = false;
     double batteryLife = 0; // Days
     double totalUse = 0;    // mAH
+    // The life with the field conditions, when they are on.
+    double fieldLife = 0; // Days
 };
 
 // What a sweep holds fixed and what it varies.
@@ -26,6 +28,10 @@ struct SweepInputs {
     std::vector<std::string> choices;
     // The other numeric entries and their values.
     std::vector<std::pair<Ctl, double>> entries;
+    // The field conditions are on: the rows' field lives are drawn beside Battery Life.
+    bool fieldLife = false;
+    // A life the battery must last, drawn as a line across the battery life panel.
+    std::optional<double> targetDays = std::nullopt;
 };
 
 // A sweep drawn as an SVG chart: battery life above, total daily use below, over the swept input.

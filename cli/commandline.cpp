@@ -396,8 +396,10 @@ int Calculate(const Request &r, const std::string &localeSeparator, std::chrono:
     if (r.sweep) {
         const Sweep &s = *r.sweep;
         std::optional<ChartOutput> chart;
-        if (r.format == Request::Format::Svg)
+        if (r.format == Request::Format::Svg) {
             chart.emplace(calc, s.option->entry, localeSeparator);
+            chart->SetField(r.field);
+        }
         std::string text = chart ? std::string() : CsvHeader();
         calc.Sweep(s.option->entry, s.from, s.to, s.step, [&](long value) {
             if (chart)

@@ -86,4 +86,6 @@ struct FieldInputs {
     int SelfDischargeHundredths(Ctl battery) const;
     // Whether any input differs from the start: a face then shows more than the calculator alone.
     bool AnyGiven() const;
+
+    friend bool operator==(const FieldInputs &, const FieldInputs &) = default;
 };

@@ -33,6 +33,10 @@ struct FieldLife {
                            std::string_view separator);
     // The days as lifeText shows them.
     double ShownDays(std::string_view separator) const;
+
+    // The usable charge and the days before they are shown, alone: what a search needs.
+    static double Usable(double capacityMah, double sharePercent, int reservePercent);
+    static double Days(double usableMah, double dailyUseMah, int selfDischargeHundredths);
 };
 
 // The life in days as the battery life box shows a quotient: its DoubleText read back, truncated to

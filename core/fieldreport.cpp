@@ -48,7 +48,6 @@ FieldReport FieldReport::Build(const CalcState &state, const ControlView &shown,
 
     const Ctl battery = ChosenBattery(shown);
     const double capacity = ReadNumber(shown.Text(Ctl::txtCapacity), sep);
-    const double dailyUse = ReadNumber(shown.Text(Ctl::txtTotalUse), sep);
     double share = 100;
     int reserve = 0;
     int selfDischarge = 0;
@@ -60,7 +59,7 @@ FieldReport FieldReport::Build(const CalcState &state, const ControlView &shown,
         Field field;
         field.temperatureC = inputs.temperatureC;
         field.noFigures = !ConditionsOf(battery).hasFigures;
-        field.life = FieldLife::Count(capacity, dailyUse, share, reserve, selfDischarge, state.TimesDay, state.TXperUse, sep);
+        field.life = CountLife(state, shown, inputs);
         field.shareText = DoubleText(share, sep);
         field.selfDischargeText = FieldValueText(FieldEntry::SelfDischarge, selfDischarge, sep);
         field.atTemperatureText = DoubleText(field.life.atTemperatureMah, sep);
@@ -102,4 +101,13 @@ std::string FieldReport::Field::ChainLine() const
         line += step.label + ' ' + step.value + ' ' + std::string(step.unit);
     }
     return line;
+}
+
+FieldLife FieldReport::CountLife(const CalcState &state, const ControlView &shown, const FieldInputs &inputs)
+{
+    const std::string_view sep = shown.DecimalSeparator();
+    const Ctl battery = ChosenBattery(shown);
+    return FieldLife::Count(ReadNumber(shown.Text(Ctl::txtCapacity), sep), ReadNumber(shown.Text(Ctl::txtTotalUse), sep),
+                            CapacitySharePercent(battery, inputs.temperatureC), inputs.reservePercent,
+                            inputs.SelfDischargeHundredths(battery), state.TimesDay, state.TXperUse, sep);
 }

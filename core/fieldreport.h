@@ -89,6 +89,9 @@ struct FieldReport {
     // calendar for an install date not given. Numbers use the view's decimal separator.
     static FieldReport Build(const CalcState &state, const ControlView &shown, const FieldInputs &inputs,
                              std::chrono::year_month_day today);
+    // The field life alone for what shown shows, counted with the conditions of inputs (as Build
+    // counts it when they are on), for a chart's rows.
+    static FieldLife CountLife(const CalcState &state, const ControlView &shown, const FieldInputs &inputs);
 };
 
 inline constexpr const char *NoneWithinLimits = "none within the limits";

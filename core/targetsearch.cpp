@@ -49,7 +49,7 @@ std::optional<int> FirstReached(int low, int high, Reached reached)
 TargetSearch::TargetSearch(const CalcState &state, double capacityMah, double sharePercent, int reservePercent,
                            int selfDischargeHundredths, int targetDays)
     : state_(state), capacity_(capacityMah), share_(sharePercent), reserve_(reservePercent),
-      selfDischarge_(selfDischargeHundredths), target_(targetDays)
+      selfDischarge_(selfDischargeHundredths), target_(targetDays), scratch_(std::string(Stop))
 {
     dailyUse_ = DailyUse(state_);
 }
@@ -58,18 +58,18 @@ std::optional<double> TargetSearch::DailyUse(const CalcState &state) const
 {
     ++probes_;
     CalcState scratchState = state;
-    TextControlView scratch{std::string(Stop)};
-    CalcBattery(scratchState, scratch);
+    CalcBattery(scratchState, scratch_);
     if (scratchState.CalcError == 1)
         return std::nullopt;
-    return ReadNumber(scratch.Shown(Ctl::txtTotalUse), Stop);
+    return ReadNumber(scratch_.Shown(Ctl::txtTotalUse), Stop);
 }
 
-bool TargetSearch::Reached(double capacityMah, double dailyUseMah, const CalcState &state) const
+bool TargetSearch::Reached(double capacityMah, double dailyUseMah) const
 {
-    const FieldLife life = FieldLife::Count(capacityMah, dailyUseMah, share_, reserve_, selfDischarge_, state.TimesDay,
-                                            state.TXperUse, Stop);
-    return life.ShownDays(Stop) >= target_;
+    const double days = FieldLife::Days(FieldLife::Usable(capacityMah, share_, reserve_), dailyUseMah, selfDischarge_);
+    // The shown life without its last write: the text of a whole number of tenths reads back as
+    // the same double, so comparing before writing it gives the same answer.
+    return TruncTenths(ReadNumber(DoubleText(days, Stop), Stop)) >= target_;
 }
 
 bool TargetSearch::ReachedWithUses(int usesPerDay) const
@@ -77,13 +77,13 @@ bool TargetSearch::ReachedWithUses(int usesPerDay) const
     CalcState state = state_;
     state.TimesDay = static_cast<float>(usesPerDay);
     const std::optional<double> dailyUse = DailyUse(state);
-    return dailyUse && Reached(capacity_, *dailyUse, state);
+    return dailyUse && Reached(capacity_, *dailyUse);
 }
 
 bool TargetSearch::ReachedWithCapacity(int capacityMah) const
 {
     ++probes_;
-    return dailyUse_ && Reached(capacityMah, *dailyUse_, state_);
+    return dailyUse_ && Reached(capacityMah, *dailyUse_);
 }
 
 // More uses a day never lower the daily use: each second of a use draws at least the standby

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/calcstate.h"
+#include "core/textcontrolview.h"
 
 #include <optional>
 
@@ -30,7 +31,7 @@ public:
     int Probes() const { return probes_; }
 
 private:
-    bool Reached(double capacityMah, double dailyUseMah, const CalcState &state) const;
+    bool Reached(double capacityMah, double dailyUseMah) const;
     // The total daily use shown for state, or none when its day is too long.
     std::optional<double> DailyUse(const CalcState &state) const;
 
@@ -42,4 +43,6 @@ private:
     int target_;
     std::optional<double> dailyUse_;
     mutable int probes_ = 0;
+    // The calculation's boxes for each try, kept from one to the next.
+    mutable TextControlView scratch_;
 };

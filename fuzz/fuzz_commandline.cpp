@@ -1,6 +1,6 @@
 // Any command line through the option reader, the calculation and every output format: the exit
 // status is 0, 1 or 2, nothing reaches standard output unless it is 0, and json and csv output
-// parse, with every result a plain number.
+// parse, with every result a plain number, the field report's among them.
 #include "cli/commandline.h"
 #include "fuzz/fuzzinput.h"
 
@@ -9,6 +9,7 @@
 #include <QJsonObject>
 #include <QLocale>
 
+#include <algorithm>
 #include <array>
 #include <cstdlib>
 #include <memory>
@@ -30,6 +31,12 @@ bool IsPlainNumber(std::string_view text)
         return false;
     return text.find_first_not_of("0123456789.") == std::string_view::npos
         && text.find('.') == text.rfind('.');
+}
+
+bool IsIsoDate(std::string_view text)
+{
+    return text.size() == 10 && text[4] == '-' && text[7] == '-'
+        && std::string_view(text).substr(0, 4).find_first_not_of("0123456789") == std::string_view::npos;
 }
 
 // The fields of one csv record in standard quoting; false when the quoting is broken.
@@ -67,12 +74,25 @@ void CheckCsv(const std::string &out)
     std::vector<std::string> row;
     if (!std::getline(lines, line) || !CsvFields(line, header) || header.size() < Results.size() + 1)
         Broken("csv parses", "no header in\n" + out);
-    const std::size_t firstResult = header.size() - Results.size() - 1;
+    // The calculator's results come just before its note; the field report's columns follow it.
+    const std::size_t note = static_cast<std::size_t>(std::find(header.begin(), header.end(), "note") - header.begin());
+    if (note == header.size() || note < Results.size())
+        Broken("csv parses", "no note column in\n" + out);
+    const std::size_t firstResult = note - Results.size();
     int rows = 0;
     while (std::getline(lines, line)) {
         if (!CsvFields(line, row) || row.size() != header.size())
             Broken("csv parses", "row \"" + line + "\" under \"" + out.substr(0, out.find('\n')) + '"');
-        const bool overDay = !row.back().empty();
+        const bool overDay = !row[note].empty();
+        for (std::size_t i = note + 1; i < row.size(); ++i) {
+            const bool date = header[i] == "installed" || header[i] == "replace_by";
+            const std::string_view value = header[i] == "field_temperature_c" && row[i].starts_with('-')
+                                               ? std::string_view(row[i]).substr(1)
+                                               : std::string_view(row[i]);
+            if (!value.empty() && (date ? !IsIsoDate(value) : !IsPlainNumber(value)))
+                Broken("csv field columns are plain numbers and dates",
+                       "\"" + row[i] + "\" in column " + header[i] + " of \"" + line + '"');
+        }
         for (std::size_t i = firstResult; i < firstResult + Results.size(); ++i) {
             // After the over-a-day message only the capacity is shown.
             const bool empty = overDay && i > firstResult;
@@ -98,6 +118,23 @@ void CheckJson(const std::string &out)
     }
     if (!json.object().value(QLatin1String("inputs")).isObject())
         Broken("json parses", "no inputs in\n" + out);
+    const QJsonObject breakdown = json.object().value(QLatin1String("breakdown")).toObject();
+    if (breakdown.size() != 6)
+        Broken("json has the breakdown", out);
+    for (const QJsonValue &value : breakdown)
+        if (!value.isDouble() || value.toDouble() < 0)
+            Broken("json breakdown holds numbers", out);
+    for (const char *date : {"installed", "replace_by"})
+        if (!IsIsoDate(json.object().value(QLatin1String(date)).toString().toStdString()))
+            Broken("json dates are YYYY-MM-DD", out);
+    const QJsonValue field = json.object().value(QLatin1String("field"));
+    for (const QJsonValue &value : field.toObject())
+        if (!value.isDouble())
+            Broken("json field values are numbers", out);
+    const QJsonValue target = json.object().value(QLatin1String("target"));
+    for (const QJsonValue &value : target.toObject())
+        if (!value.isDouble() && !value.isNull())
+            Broken("json target values are numbers or null", out);
 }
 
 // The format the arguments ask for, as the option reader takes them: the last one given, and

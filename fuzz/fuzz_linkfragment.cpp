@@ -4,6 +4,7 @@
 // rules and bring no message, and writing them back gives a link that reads the same.
 #include "core/calcstate.h"
 #include "core/entrylimits.h"
+#include "core/fieldlink.h"
 #include "core/linkfragment.h"
 #include "core/useractions.h"
 #include "core/windowhandlers.h"
@@ -34,13 +35,13 @@ std::string Describe(const LinkInputs &in)
         + Layout::Of(in.operation).name + (in.batterySaver ? " saver" : "");
     for (std::size_t i = 0; i < in.entries.size(); ++i)
         out += ' ' + std::string(EntryOptions[i].name) + '=' + (in.entries[i] ? Quote(*in.entries[i]) : "start");
-    return out;
+    return out + " field" + (in.field.conditionsOn ? " on" : " off") + FieldLink::Pairs(in.field);
 }
 
 bool Same(const LinkInputs &a, const LinkInputs &b)
 {
     return a.radio == b.radio && a.battery == b.battery && a.operation == b.operation
-        && a.batterySaver == b.batterySaver && a.entries == b.entries;
+        && a.batterySaver == b.batterySaver && a.entries == b.entries && a.field == b.field;
 }
 
 void CheckInputs(const LinkInputs &in, const std::string &fragment)
@@ -64,6 +65,16 @@ void CheckInputs(const LinkInputs &in, const std::string &fragment)
             || !WindowRules::HoldsValue(text, limits.low, limits.high))
             fail("entries within their length and limits");
     }
+    const FieldInputs &f = in.field;
+    const auto within = [](FieldEntry entry, int value) {
+        return value >= RowOf(entry).low && value <= RowOf(entry).high;
+    };
+    if (!within(FieldEntry::Temperature, f.temperatureC) || !within(FieldEntry::Reserve, f.reservePercent)
+        || (f.selfDischargeTyped && !within(FieldEntry::SelfDischarge, *f.selfDischargeTyped))
+        || (f.targetDays && !within(FieldEntry::TargetDays, *f.targetDays)) || (f.installed && !f.installed->ok()))
+        fail("field inputs within their limits");
+    if (!f.conditionsOn && (f.temperatureC != 20 || f.reservePercent != 0 || f.selfDischargeTyped))
+        fail("field conditions given turn them on");
 }
 
 // The inputs shown on a window that starts as the program does, as a page shows its link.

@@ -319,6 +319,7 @@ private slots:
     void markedValue();
     void takesWhatAFaceShows_data();
     void takesWhatAFaceShows();
+    void fieldLifeAndTarget();
 };
 
 void TestChart::init()
@@ -664,6 +665,65 @@ void TestChart::takesWhatAFaceShows()
     for (Ctl id : {Ctl::optZMR130, Ctl::optZMR270, Ctl::optAlkaline, Ctl::optNiCd, Ctl::optCustom, Ctl::optTurnoff,
                    Ctl::optIntercom, Ctl::ckbBatterySaver})
         QCOMPARE(taken.IsChecked(id), face.IsChecked(id));
+}
+
+// With the field conditions on, a dashed curve of the field life beside Battery Life, each point a
+// row of the same sweep's csv; a target as a level line at its days, which the axis covers.
+void TestChart::fieldLifeAndTarget()
+{
+    const QStringList args{"--sweep", "uses-per-day=0:100:5", "--temperature", "-10", "--reserve", "20",
+                           "--target-days", "800"};
+    const QStringList lines = Run(args).second.split('\n', Qt::SkipEmptyParts);
+    const QStringList header = lines.value(0).split(',');
+    const qsizetype uses = header.indexOf("uses_per_day"), field = header.indexOf("field_battery_life_days");
+    QVERIFY(field > 0);
+    QList<QPointF> rows;
+    for (qsizetype i = 1; i < lines.size(); ++i)
+        rows << QPointF(lines[i].split(',')[uses].toDouble(), lines[i].split(',')[field].toDouble());
+    QCOMPARE(rows.size(), 21);
+    QCOMPARE(rows[2], QPointF(10, 155.2));
+
+    const auto [status, svg] = Run(args + QStringList{"--format", "svg"});
+    QCOMPARE(status, 0);
+    const Chart chart = Parse(svg);
+    QVERIFY2(chart.error.isEmpty(), qPrintable(chart.error));
+    const Axis x(chart.xTicks), y(chart.panels[0].yTicks);
+    QVERIFY(chart.panels[0].yTicks.last().value >= 800);
+
+    QList<QPointF> curve;
+    QList<double> target;
+    QXmlStreamReader xml(svg);
+    QString group;
+    while (!xml.atEnd()) {
+        xml.readNext();
+        if (!xml.isStartElement())
+            continue;
+        const QXmlStreamAttributes a = xml.attributes();
+        if (xml.name() == QLatin1String("g"))
+            group = a.value("class").toString();
+        else if (xml.name() == QLatin1String("polyline") && group == "line field-life")
+            for (const QString &p : a.value("points").toString().split(' ', Qt::SkipEmptyParts))
+                curve << QPointF(p.section(',', 0, 0).toDouble(), p.section(',', 1, 1).toDouble());
+        else if (xml.name() == QLatin1String("line") && group == "target")
+            target << a.value("y1").toDouble() << a.value("y2").toDouble();
+    }
+    QCOMPARE(curve.size(), rows.size());
+    for (qsizetype i = 0; i < rows.size(); ++i) {
+        QVERIFY2(std::abs(curve[i].x() - x(rows[i].x())) <= 0.5 && std::abs(curve[i].y() - y(rows[i].y())) <= 0.5,
+                 qPrintable(QStringLiteral("row %1").arg(rows[i].x())));
+    }
+    QCOMPARE(target.size(), 2);
+    QVERIFY(std::abs(target[0] - y(800)) <= 0.5 && target[0] == target[1]);
+    QVERIFY2(chart.desc.contains("the field life, counted with the field conditions: ")
+                 && chart.desc.contains("target of 800 Days"),
+             qPrintable(chart.desc));
+    QVERIFY(chart.texts.contains("Must last 800 Days"));
+
+    // Without them, the chart stays as it was.
+    const QString plain = Run(QStringList{"--sweep", "uses-per-day=0:100:5", "--format", "svg"}).second;
+    QVERIFY(!plain.contains("field-life") && !plain.contains("class=\"target\""));
+    QCOMPARE(Run(QStringList{"--sweep", "uses-per-day=0:100:5", "--format", "svg", "--installed", "2026-01-01"}).second,
+             plain);
 }
 
 QTEST_GUILESS_MAIN(TestChart)
