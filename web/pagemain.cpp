@@ -188,6 +188,8 @@ EMSCRIPTEN_KEEPALIVE const char *zmr_chart(int width)
     Calculation calc(".");
     calc.Take(page->view);
     ChartOutput chart(calc, swept, page->separator);
+    // With the panels' conditions on, the field life beside Battery Life; a target as a line.
+    chart.SetField(page->fields.Panel().Inputs());
     const long low = static_cast<long>(limits.low), high = static_cast<long>(limits.high);
     calc.Sweep(swept, low, high, ChartStep(low, high), [&](long value) { chart.Add(calc, value); });
     const std::string shown = page->view.Text(swept);
