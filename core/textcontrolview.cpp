@@ -108,6 +108,12 @@ void TextControlView::SetFocus(Ctl id)
         visit_.Begin(id);
 }
 
+void TextControlView::FocusOutside()
+{
+    focus_.reset();
+    visit_.End();
+}
+
 bool TextControlView::IsChecked(Ctl id) const
 {
     return Of(id).checked;

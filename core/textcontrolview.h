@@ -46,6 +46,9 @@ public:
     void SetForeColor(Ctl id, Rgb color) override;
     void SetSelection(Ctl id, int start, int length) override;
     void SetFocus(Ctl id) override;
+    // The focus went to something beside the window's controls (a panel of a face): the open
+    // visit ends with its check on leaving, which may take the focus back.
+    void FocusOutside();
     bool IsChecked(Ctl id) const override;
     void Uncheck(Ctl id) override;
     void ShowMessage(std::string_view text, std::string_view title) override;

@@ -176,7 +176,7 @@ var zmrPage = (function () {
     });
     document.addEventListener('beforeinput', function (e) {
       var el = e.target;
-      if (!isEntry(el)) return;
+      if (!isEntry(el) || ctlOf(el) < 0) return;
       // Text dropped into an entry would arrive before its focus: the window takes no drops either.
       if (busy || e.inputType === 'insertFromDrop') { e.preventDefault(); return; }
       if (e.inputType !== 'insertText' || e.data === null) {
@@ -202,6 +202,8 @@ var zmrPage = (function () {
     document.addEventListener('keydown', function (e) {
       var el = e.target;
       if (busy || e.altKey || e.metaKey) return;
+      // Parts of the page outside the window keep the browser's own keys.
+      if (el.closest && el.closest('[data-own-keys]')) return;
       // Ctrl with a letter types its control character, which the key filter sees as the
       // window's does (Ctrl+V is code 22, and discarded).
       if (e.ctrlKey) {
@@ -231,6 +233,9 @@ var zmrPage = (function () {
     document.getElementById('message-ok').addEventListener('click', function () {
       document.getElementById('message').close();
     });
+
+    // The panels under the window, when the page has them.
+    if (window.zmrFields) zmrFields.bind(M, call, function () { return busy; });
 
     // A new link typed into the address bar starts the page there.
     window.addEventListener('hashchange', function () { location.reload(); });

@@ -113,6 +113,14 @@ void PageControlView::UserFocus(Ctl id)
     SyncFocus();
 }
 
+void PageControlView::UserFocusOutside()
+{
+    if (!Focus())
+        return;
+    FocusOutside();
+    SyncFocus();
+}
+
 int PageControlView::UserKey(Ctl id, int code, int length)
 {
     const int passed = Events() ? Events()->KeyTyped(id, code) : code;

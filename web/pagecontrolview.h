@@ -24,6 +24,8 @@ public:
 
     // The page's focus came to the control: the focus moves as the logic's would.
     void UserFocus(Ctl id);
+    // The page's focus went to a part of the page beside the window (the panels under it).
+    void UserFocusOutside();
     // A key typed into an entry whose text would then be length characters long; returns the code
     // to let through, 0 to discard it.
     int UserKey(Ctl id, int code, int length);

@@ -3,6 +3,7 @@
 //   pagegen css REGULAR.woff2 BOLD.woff2 > zmr.css
 //   pagegen manifest > manifest.webmanifest
 //   pagegen chars
+#include "web/fieldpanelwriter.h"
 #include "web/pagewriter.h"
 
 #include <fstream>
@@ -37,7 +38,7 @@ int main(int argc, char **argv)
         else if (what == "manifest" && argc == 2)
             std::cout << writer.Manifest();
         else if (what == "chars" && argc == 2)
-            std::cout << writer.Characters();
+            std::cout << writer.Characters() << FieldPanelWriter().Characters();
         else {
             std::cerr << "usage: pagegen html | css REGULAR.woff2 BOLD.woff2 | manifest | chars\n";
             return 2;

@@ -8,6 +8,7 @@
 #include "core/windowhandlers.h"
 #include "layout/layout.h"
 #include "web/pagecontrolview.h"
+#include "web/pagefields.h"
 
 #include <emscripten.h>
 
@@ -20,7 +21,7 @@ namespace {
 
 struct Page {
     explicit Page(const char *separator)
-        : separator(separator), view(separator), handlers(state, view)
+        : separator(separator), view(separator), handlers(state, view), fields(state, view, separator)
     {
         view.SetEvents(&handlers);
     }
@@ -31,16 +32,20 @@ struct Page {
         if (const std::optional<Ctl> focus = view.Focus(); focus && FindEntry(*focus))
             charted = *focus;
         accepted = ShownInputs(view, accepted);
+        accepted.field = fields.Panel().Inputs();
         std::string fragment = WriteLinkFragment(accepted);
         if (fragment != link) {
             link = std::move(fragment);
             view.ShowLink(link);
         }
+        fields.Show();
     }
     std::string separator;
     CalcState state;
     PageControlView view;
     WindowHandlers handlers;
+    // The panels under the window.
+    PageFields fields;
     LinkInputs accepted;
     std::string link;
     // The entry the chart shows: the one with the focus, or the last one that had it.
@@ -89,9 +94,12 @@ EMSCRIPTEN_KEEPALIVE const char *zmr_name(int id)
 EMSCRIPTEN_KEEPALIVE void zmr_start(const char *separator, const char *fragment)
 {
     page = std::make_unique<Page>(separator);
+    PageFields::current = &page->fields;
+    page->fields.changed = [] { page->ShowLink(); };
     page->handlers.Loaded();
     page->accepted = ReadLinkFragment(fragment);
     ApplyLinkInputs(page->accepted, page->view, page->view);
+    page->fields.Panel().Take(page->accepted.field);
     page->view.ShowIgnored(IgnoredLine(page->accepted));
     page->ShowLink();
 }
@@ -101,6 +109,15 @@ EMSCRIPTEN_KEEPALIVE void zmr_focus(int id)
     if (!Valid(id))
         return;
     page->view.UserFocus(ToCtl(id));
+    page->ShowLink();
+}
+
+// The focus went to a part of the page beside the window: the window's check on leaving runs.
+EMSCRIPTEN_KEEPALIVE void zmr_focus_outside()
+{
+    if (!page)
+        return;
+    page->view.UserFocusOutside();
     page->ShowLink();
 }
 
@@ -171,6 +188,8 @@ EMSCRIPTEN_KEEPALIVE const char *zmr_chart(int width)
     Calculation calc(".");
     calc.Take(page->view);
     ChartOutput chart(calc, swept, page->separator);
+    // With the panels' conditions on, the field life beside Battery Life; a target as a line.
+    chart.SetField(page->fields.Panel().Inputs());
     const long low = static_cast<long>(limits.low), high = static_cast<long>(limits.high);
     calc.Sweep(swept, low, high, ChartStep(low, high), [&](long value) { chart.Add(calc, value); });
     const std::string shown = page->view.Text(swept);

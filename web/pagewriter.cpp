@@ -3,6 +3,7 @@
 #include "core/calcbattery.h"
 #include "core/entrylimits.h"
 #include "core/linkfragment.h"
+#include "web/fieldpanelwriter.h"
 
 #include <algorithm>
 #include <array>
@@ -308,9 +309,11 @@ std::string PageWriter::Html() const
     }
     if (inResults)
         out += "</section>\n";
-    out += "</main>\n"
-           // Under the window: the chart of the entry with the focus, which the script draws.
-           "<figure id=\"chart\" class=\"chart\"></figure>\n"
+    out += "</main>\n";
+    // Under the window: the panels of the field conditions, then the chart of the entry with the
+    // focus, which the script draws.
+    out += FieldPanelWriter().Html();
+    out +=            "<figure id=\"chart\" class=\"chart\"></figure>\n"
            "<dialog id=\"message\" class=\"f-regular\" role=\"alertdialog\" aria-modal=\"true\" "
            "aria-labelledby=\"message-title\" aria-describedby=\"message-text\">\n"
            "<div id=\"message-title\" class=\"message-title\"></div>\n<p id=\"message-text\"></p>\n"

@@ -2,9 +2,12 @@
 // The page's speed and size, measured in headless Chromium against a plain page with the same
 // elements, styles and fonts, fixed results and no WebAssembly (see support/plainpage.js), the
 // two opened in turn in one run. Prints the figures and their ratios; fails only when the page
-// cannot be measured. ZMR_WEB_BENCH_RUNS sets the runs of each (default 15).
+// cannot be measured. ZMR_WEB_BENCH_RUNS sets the runs of each (default 15); ZMR_WEB_BENCH_LINK
+// opens the page at a link (for instance the panels' conditions and a target life, which the page
+// then counts after every keystroke too).
 //
 //   node tests/web/bench.js
+//   ZMR_WEB_BENCH_LINK='#v=1&temperature=-10&reserve=20&target-days=150' node tests/web/bench.js
 
 const fs = require('node:fs');
 const path = require('node:path');
@@ -14,6 +17,7 @@ const { Calculator, Results, SiteDir, pressKey, serve, settle } = require('./sup
 const { makeFloorSite } = require('./support/plainpage');
 
 const Runs = Number(process.env.ZMR_WEB_BENCH_RUNS || 15);
+const Link = process.env.ZMR_WEB_BENCH_LINK || '';
 const Goals = { start: 1.5, key: 1.25, raw: 250 * 1024, gzip: 130 * 1024 };
 
 // Keys typed into txtTimesDay after a click has selected its text, and the text each leaves.
@@ -87,7 +91,7 @@ async function measureSpeed(browser) {
   const tab = new Calculator(await browser.newPage());
   try {
     for (let run = 0; run < Runs; ++run) {
-      for (const [which, address] of [['page', floor.pageUrl()], ['plain', floor.plainUrl()]]) {
+      for (const [which, address] of [['page', floor.pageUrl() + Link], ['plain', floor.plainUrl()]]) {
         await tab.page.goto('about:blank');
         await tab.goto(address);
         start[which].push((await tab.startTimes()).shown);
@@ -150,6 +154,8 @@ async function main() {
       const ratio = page / plain;
       lines.push(row([name, ms(page), ms(plain), ratio.toFixed(2), `${goal}x`, ratio <= goal ? 'yes' : 'no'], w));
     };
+    if (Link)
+      lines.push(`the page opened at ${Link}`);
     add(`navigation to first results shown (${Runs} runs)`, median(start.page), median(start.plain), Goals.start);
     add(`keystroke to results written (${Runs * Keystrokes.length} keys)`, median(key.page.written), median(key.plain.written), Goals.key);
     add(`keystroke to results shown, next frame`, median(key.page.shown), median(key.plain.shown), Goals.key);

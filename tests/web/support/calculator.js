@@ -160,7 +160,21 @@ function observeInPage(names) {
     shown: names.Optional.filter(shown),
     held,
     colourProblem: problems.join('; '),
+    fields: fieldsSeen(),
   };
+  // The panels under the window: the switch, the entries' texts and the results shown.
+  function fieldsSeen() {
+    if (!el('fields'))
+      return null;
+    const result = (id) => (el(id).closest('[hidden]') ? '' : el(id).textContent);
+    return {
+      on: el('fld-on').checked,
+      entries: ['temperature', 'self-discharge', 'reserve', 'target-days'].map((w) => el(`fld-${w}`).value),
+      life: result('fld-life'),
+      mostUses: result('fld-most-uses'),
+      smallestCapacity: result('fld-smallest-capacity'),
+    };
+  }
 }
 
 // The open message, if any: its title (the dialog's accessible name) and text (its description,
