@@ -25,8 +25,8 @@ struct LinkInputs {
     // capacity); an entry left out keeps the text it starts with.
     std::array<std::optional<std::string>, EntryOptions.size()> entries;
 
-    // The pairs of the link that were not taken, as "key=value" in link form, each shortened:
-    // at most MaxNamed of them, and how many there were in all.
+    // The pairs of the link that were not taken, as "key=value (why)", key and value decoded to
+    // read as typed and shortened: at most MaxNamed of them, and how many there were in all.
     static constexpr std::size_t MaxNamed = 8;
     std::vector<std::string> ignored;
     std::size_t ignoredCount = 0;
