@@ -14,6 +14,7 @@ var zmrPage = (function () {
   // The chart is redrawn after the frame that shows the results it follows has been painted (a
   // task after that frame's callbacks), at most once a frame: off a keystroke's path.
   var chartPending = false;
+  var pendingLink = null;
   function chartNextFrame() {
     if (chartPending) return;
     chartPending = true;
@@ -71,7 +72,17 @@ var zmrPage = (function () {
       el.textContent = line;
       el.hidden = !line;
     },
+    // The address follows the inputs after the frame that shows their results: updating it is a
+    // call to the browser that can take longer than the calculation itself.
     link: function (fragment) {
+      var first = pendingLink === null;
+      pendingLink = fragment;
+      if (first) requestAnimationFrame(function () { setTimeout(page.flushLink, 0); });
+    },
+    flushLink: function () {
+      if (pendingLink === null) return;
+      var fragment = pendingLink;
+      pendingLink = null;
       history.replaceState(history.state, '', '#' + fragment);
       zmrKeep.linked();
     },
@@ -388,6 +399,7 @@ var zmrKeep = (function () {
     printed.textContent = 'Link: ' + location.href + '  Printed: ' + new Date().toLocaleString();
   }
   document.getElementById('copy-link').addEventListener('click', function () {
+    zmrPage.flushLink();
     copy(location.href, 'Link copied.');
   });
   var share = document.getElementById('share-link');
@@ -398,6 +410,7 @@ var zmrKeep = (function () {
     });
   }
   document.getElementById('copy-results').addEventListener('click', function () {
+    zmrPage.flushLink();
     copy(resultsText(), 'Results copied.');
   });
   // Ctrl+C on a focused result copies that result, whatever was selected before.
@@ -414,7 +427,10 @@ var zmrKeep = (function () {
     var el = e.target.closest ? e.target.closest('output') : null;
     if (el) document.getSelection().selectAllChildren(el);
   });
-  window.addEventListener('beforeprint', linked);
+  window.addEventListener('beforeprint', function () {
+    zmrPage.flushLink();
+    linked();
+  });
   linked();
   return { linked: linked };
 })();

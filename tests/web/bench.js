@@ -28,7 +28,8 @@ function median(values) {
 }
 
 // Arms the page to time its next keystroke: from the keydown reaching the window to the results
-// changed (written), seen between tasks, and to the frame after that (shown).
+// changed (written), seen between tasks, and to the first frame that paints them (shown): a
+// frame callback on each frame from the keydown, the first to find the results changed.
 function armKeyTiming(ids) {
   const text = () => ids.map((id) => {
     const e = document.getElementById(id);
@@ -37,11 +38,17 @@ function armKeyTiming(ids) {
   const before = text();
   window.zmrKeyTiming = new Promise((resolve, reject) => {
     let down;
+    let written;
+    let shown;
+    const done = () => {
+      if (written !== undefined && shown !== undefined)
+        resolve({ written: written - down, shown: shown - down });
+    };
     const channel = new MessageChannel();
     const poll = () => {
       if (text() !== before) {
-        const written = performance.now();
-        requestAnimationFrame(() => resolve({ written: written - down, shown: performance.now() - down }));
+        written = performance.now();
+        done();
       } else if (performance.now() - down > 5000) {
         reject(new Error('the results did not change'));
       } else {
@@ -49,7 +56,20 @@ function armKeyTiming(ids) {
         channel.port2.postMessage(0);
       }
     };
-    addEventListener('keydown', () => { down = performance.now(); window.zmrKeyDownAt = down; poll(); }, { capture: true, once: true });
+    const frame = () => {
+      if (text() !== before) {
+        shown = performance.now();
+        done();
+      } else if (performance.now() - down <= 5000) {
+        requestAnimationFrame(frame);
+      }
+    };
+    addEventListener('keydown', () => {
+      down = performance.now();
+      window.zmrKeyDownAt = down;
+      poll();
+      requestAnimationFrame(frame);
+    }, { capture: true, once: true });
   });
 }
 
@@ -125,6 +145,8 @@ async function measureSpeed(browser, width, height) {
         await tab.page.goto('about:blank');
         await tab.goto(address);
         start[which].push(await fullViewTime(tab.page));
+        // On a phone the entry comes into the middle of the screen, clear of the results bar.
+        await tab.page.$eval('#txtTimesDay', (el) => el.scrollIntoView({ block: 'center' }));
         await tab.page.click('#txtTimesDay');
         await settle(tab.page);
         for (const [k, text] of Keystrokes) {
