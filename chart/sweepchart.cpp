@@ -61,8 +61,13 @@ constexpr int LineHeight = 15;
 constexpr int BandHeight = 18;
 constexpr int PlotHeight = 150;
 constexpr int PanelGap = 14;
+// The texts' size: the window's, but at least 12 px, which a phone's reader can read.
+constexpr int TextPixels = std::max(12, WindowFonts::TextPixels);
 // Width of the narrow regular face's characters, on average and generously, for wrapping.
-constexpr double CharWidth = 5.5;
+constexpr double CharWidth = TextPixels / 2.0;
+// What the marked value's line is, and which entry the chart follows.
+constexpr std::array<std::string_view, 2> Legend{"Red dashed line: the value entered now.",
+                                                 "The chart follows the entry used last."};
 
 std::string Colour(Rgb c)
 {
@@ -244,9 +249,12 @@ std::string Lower(std::string_view name)
     return out;
 }
 
+// A value and its unit, the unit in the singular for one ("1 second").
 std::string WithUnit(std::string value, std::string_view unit)
 {
     if (!unit.empty()) {
+        if (value == "1" && unit.size() > 1 && unit.back() == 's')
+            unit.remove_suffix(1);
         value += ' ';
         value += unit;
     }
@@ -304,6 +312,12 @@ Writer::Writer(const SweepInputs &inputs, std::span<const SweepRow> rows, int wi
     const int plotWidth = width_ - Left - Right;
     xTicks_ = Ticks::Covering(low, high, std::max(2, plotWidth / 80), 1);
     x_ = {xTicks_.First(), xTicks_.Last(), double(Left), double(width_ - Right)};
+    // A range runs exactly from its first value to its last (an entry's limits), with the round
+    // ticks that fall within it: no empty band past either end.
+    if (low < high) {
+        x_ = {low, high, double(Left), double(width_ - Right)};
+        std::erase_if(xTicks_.values, [&](double v) { return v < low || v > high; });
+    }
     stretches_ = OverDayStretches(rows, x_);
     if (marked && std::isfinite(*marked) && !rows.empty() && *marked >= low && *marked <= high)
         marked_ = marked;
@@ -352,7 +366,8 @@ void Writer::Panel(std::string_view quantity, std::string_view label, std::strin
         low = 0;
         high = 1;
     }
-    const Ticks yTicks = Ticks::Covering(low, high, 5, 0);
+    // From zero, so that a rounding step reads as the small change it is.
+    const Ticks yTicks = Ticks::Covering(std::min(0.0, low), high, 5, 0);
     const Scale y{yTicks.First(), yTicks.Last(), plotBottom, plotTop};
 
     out_ += "<g class=\"panel\" data-quantity=\"" + std::string(quantity) + "\">\n";
@@ -460,7 +475,7 @@ std::string Writer::Description() const
     const std::string name = Lower(swept_.name);
     const auto valueText = [&](double v) { return WithUnit(DoubleText(v, sep_), swept_.unit); };
 
-    std::string d = "Battery life in Days (above) and total daily use in mAH (below) for " + name;
+    std::string d = "Battery life in Days (above) and total daily use in mAH a day (below) for " + name;
     if (rows_.empty())
         return d + ": no values.";
     d += " from " + valueText(rows_.front().value) + " to " + valueText(rows_.back().value) + ". ";
@@ -506,7 +521,8 @@ std::string Writer::Description() const
 
 std::string Writer::Document()
 {
-    const double panelTop = SubtitleTop + LineHeight * (static_cast<double>(subtitle_.size()) - 1) + 18;
+    const std::size_t lines = subtitle_.size() + (marked_ ? Legend.size() : 0);
+    const double panelTop = SubtitleTop + LineHeight * (static_cast<double>(lines) - 1) + 18;
     const double secondTop = panelTop + BandHeight + 8 + PlotHeight + PanelGap;
     const double bottom = secondTop + BandHeight + 8 + PlotHeight;
     const int height = static_cast<int>(bottom + 44);
@@ -521,7 +537,7 @@ std::string Writer::Document()
     out_ += "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
             "<svg xmlns=\"http://www.w3.org/2000/svg\" role=\"img\" width=\""
         + w + "\" height=\"" + h + "\" viewBox=\"0 0 " + w + ' ' + h + "\" font-family=\""
-        + Families(WindowFonts::RegularFamilies) + "\" font-size=\"" + std::to_string(WindowFonts::TextPixels)
+        + Families(WindowFonts::RegularFamilies) + "\" font-size=\"" + std::to_string(TextPixels)
         + "\" fill=\"" + Colour(Black) + "\">\n";
     out_ += "<title>";
     XmlText::Append(out_, title);
@@ -540,8 +556,14 @@ std::string Writer::Document()
         out_ += '\n';
     }
 
+    if (marked_)
+        for (std::size_t k = 0; k < Legend.size(); ++k) {
+            Text(width_ / 2.0, SubtitleTop + LineHeight * static_cast<double>(subtitle_.size() + k), Legend[k],
+                 "class=\"legend\" text-anchor=\"middle\"" + std::string(k == 0 ? " fill=\"" + Colour(MarkerColour) + '"' : ""));
+            out_ += '\n';
+        }
     Panel("battery-life", "Battery Life", "Days", &SweepRow::batteryLife, panelTop, false);
-    Panel("total-daily-use", "Total Daily Use", "mAH", &SweepRow::totalUse, secondTop, true);
+    Panel("total-daily-use", "Total Daily Use", "mAH a day", &SweepRow::totalUse, secondTop, true);
     Text((Left + width_ - Right) / 2.0, bottom + 36,
          WithUnit(std::string(swept_.name), swept_.unit.empty() ? "" : "(" + std::string(swept_.unit) + ")"),
          "class=\"axis-title\" text-anchor=\"middle\" font-weight=\"bold\"");

@@ -79,13 +79,33 @@ std::string Encoded(std::string_view text)
     return out;
 }
 
-// The first NamedLength characters of raw, decoded and then encoded again, "..." after a cut.
+// The first NamedLength characters of raw, decoded to read as typed, "..." after a cut. Only
+// what could not be read or could read as markup (control and non-ASCII bytes, <, >, &, quotes)
+// stays in its %XX form.
 std::string Shortened(std::string_view raw)
 {
-    std::string text = Decoded(raw, NamedLength + 1);
+    static constexpr char Hex[] = "0123456789ABCDEF";
+    const std::string text = Decoded(raw, NamedLength + 1);
     const bool cut = text.size() > NamedLength;
-    text.resize(std::min(text.size(), NamedLength));
-    return Encoded(text) + (cut ? "..." : "");
+    std::string out;
+    for (const char c : std::string_view(text).substr(0, NamedLength)) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte > ' ' && byte < 127 && c != '<' && c != '>' && c != '&' && c != '"' && c != '\'') {
+            out += c;
+        } else {
+            out += '%';
+            out += Hex[byte >> 4];
+            out += Hex[byte & 15];
+        }
+    }
+    return out + (cut ? "..." : "");
+}
+
+// An entry's limits in words: "from 1 to 255".
+std::string LimitsInWords(Ctl entry)
+{
+    const EntryLimits &e = *FindEntry(entry);
+    return "from " + std::to_string(static_cast<long>(e.low)) + " to " + std::to_string(static_cast<long>(e.high));
 }
 
 bool SameWord(std::string_view a, std::string_view b)
@@ -167,13 +187,13 @@ public:
         }
         const std::size_t slot = KeySlot(key);
         if (slot == KeyCount || seen_[slot]) {
-            Ignore(pair);
+            Ignore(pair, slot == KeyCount ? "no such setting" : "given twice");
             return;
         }
         seen_[slot] = true;
         pairs_[slot] = pair;
         if (!Take(slot, rawValue))
-            Ignore(pair);
+            Ignore(pair, WhyNotTaken(slot));
     }
 
     // The checks that need every pair: Battery Saver goes with Intercom only, and no usage value
@@ -183,10 +203,10 @@ public:
     {
         if (in_.batterySaver && in_.operation != Ctl::optIntercom) {
             in_.batterySaver = false;
-            Ignore(pairs_[SaverSlot]);
+            Ignore(pairs_[SaverSlot], "Battery Saver goes with Intercom only");
         }
         KeepWithinADay(in_.entries, [this](std::size_t i) {
-            Ignore(pairs_[ChoiceKeys.size() + i]);
+            Ignore(pairs_[ChoiceKeys.size() + i], "the operation would need more seconds than a day has");
             return std::optional<std::string>();
         });
     }
@@ -226,6 +246,17 @@ private:
         }
     }
 
+    static std::string WhyNotTaken(std::size_t slot)
+    {
+        switch (slot) {
+        case RadioSlot: return "not a radio model";
+        case BatterySlot: return "not a battery, nor a capacity " + LimitsInWords(CustomBattery.entry);
+        case OperationSlot: return "not an operation";
+        case SaverSlot: return "not yes or no";
+        default: return "not a whole number " + LimitsInWords(UsageOptions[slot - ChoiceKeys.size()].entry);
+        }
+    }
+
     static bool Choose(std::span<const Choice> choices, std::string_view word, Ctl &chosen)
     {
         const std::optional<Ctl> choice = FindChoice(choices, word);
@@ -233,7 +264,7 @@ private:
         return choice.has_value();
     }
 
-    void Ignore(std::string_view pair)
+    void Ignore(std::string_view pair, std::string_view why)
     {
         ++in_.ignoredCount;
         if (in_.ignored.size() >= LinkInputs::MaxNamed)
@@ -242,6 +273,9 @@ private:
         std::string named = Shortened(pair.substr(0, equals));
         if (equals != std::string_view::npos)
             named += '=' + Shortened(pair.substr(equals + 1));
+        named += " (";
+        named += why;
+        named += ')';
         in_.ignored.push_back(std::move(named));
     }
 

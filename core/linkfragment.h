@@ -28,8 +28,8 @@ struct LinkInputs {
     // The field conditions, the install date and the target, behind v=1.
     FieldInputs field;
 
-    // The pairs of the link that were not taken, as "key=value" in link form, each shortened:
-    // at most MaxNamed of them, and how many there were in all.
+    // The pairs of the link that were not taken, as "key=value (why)", key and value decoded to
+    // read as typed and shortened: at most MaxNamed of them, and how many there were in all.
     static constexpr std::size_t MaxNamed = 8;
     std::vector<std::string> ignored;
     std::size_t ignoredCount = 0;

@@ -164,8 +164,9 @@ struct Axis {
     double operator()(double v) const { return p0 + (v - v0) / (v1 - v0) * (p1 - p0); }
 };
 
-// Checks the ticks of an axis: a round step, equally spaced, covering low to high. Empty when right.
-QString CheckTicks(const QList<Tick> &ticks, double low, double high)
+// Checks the ticks of an axis: a round step, equally spaced, covering low to high, or (within)
+// inside a range that the axis spans exactly. Empty when right.
+QString CheckTicks(const QList<Tick> &ticks, double low, double high, bool within = false)
 {
     if (ticks.size() < 2)
         return "fewer than two ticks";
@@ -188,6 +189,15 @@ QString CheckTicks(const QList<Tick> &ticks, double low, double high)
             return "uneven ticks at " + ticks[i].label;
         if (i && std::abs((ticks[i].pixel - ticks[i - 1].pixel) - (ticks[1].pixel - ticks[0].pixel)) > 0.15)
             return "unevenly placed ticks at " + ticks[i].label;
+    }
+    if (within && low < high) {
+        if (ticks.first().value < low || ticks.last().value > high || ticks.first().value >= low + step
+            || ticks.last().value <= high - step)
+            return QStringLiteral("ticks %1 to %2 are not the round steps within %3 to %4")
+                .arg(ticks.first().label, ticks.last().label)
+                .arg(low)
+                .arg(high);
+        return {};
     }
     if (ticks.first().value > low || ticks.last().value < high)
         return QStringLiteral("ticks %1 to %2 do not cover %3 to %4")
@@ -217,10 +227,12 @@ QString CheckChart(const Chart &c, const QList<SweepRow> &rows)
         lowValue = std::min(lowValue, r.value);
         highValue = std::max(highValue, r.value);
     }
-    if (const QString e = CheckTicks(c.xTicks, lowValue, highValue); !e.isEmpty())
+    // The swept axis spans the rows' range exactly.
+    if (const QString e = CheckTicks(c.xTicks, lowValue, highValue, true); !e.isEmpty())
         return "x axis: " + e;
     const Axis x(c.xTicks);
-    const double plotWidth = c.xTicks.last().pixel - c.xTicks.first().pixel;
+    const double plotWidth = lowValue < highValue ? x(highValue) - x(lowValue)
+                                                  : c.xTicks.last().pixel - c.xTicks.first().pixel;
 
     for (int p = 0; p < 2; ++p) {
         const Panel &panel = c.panels[p];
@@ -233,7 +245,8 @@ QString CheckChart(const Chart &c, const QList<SweepRow> &rows)
             }
         if (low > high)
             low = high = 0;
-        if (const QString e = CheckTicks(panel.yTicks, low, high); !e.isEmpty())
+        // The value axes start from zero.
+        if (const QString e = CheckTicks(panel.yTicks, std::min(0.0, low), high); !e.isEmpty())
             return panel.quantity + " axis: " + e;
         const Axis y(panel.yTicks);
 
@@ -320,6 +333,7 @@ private slots:
     void takesWhatAFaceShows_data();
     void takesWhatAFaceShows();
     void fieldLifeAndTarget();
+    void readsForANewcomer();
 };
 
 void TestChart::init()
@@ -466,7 +480,7 @@ void TestChart::wordsForScreenReaders()
     const QString text = Run(Busy + QStringList{"--transmission-length", "1"}).second;
     const QString life = text.section("Battery Life:", 1).section('\n', 0, 0).trimmed();
     QVERIFY(life.endsWith(" Days"));
-    QVERIFY2(chart.desc.contains("At 1 seconds the chart shows a battery life of " + life
+    QVERIFY2(chart.desc.contains("At 1 second the chart shows a battery life of " + life
                                  + "; at 255 seconds, no "
                                    "battery life"),
              qPrintable(chart.desc));
@@ -489,7 +503,7 @@ void TestChart::wordsForScreenReaders()
 
 void TestChart::tickLabelsInTheGivenSeparator()
 {
-    // Battery life between 1.02 and 1.08 days: ticks at hundredths.
+    // Battery life between 1.02 and 1.08 days, on an axis from zero: ticks at halves.
     QList<SweepRow> rows;
     for (int v = 1; v <= 4; ++v)
         rows << SweepRow{double(v), false, 1 + v * 0.02, 10.0 * v};
@@ -500,7 +514,7 @@ void TestChart::tickLabelsInTheGivenSeparator()
     QStringList labels;
     for (const Tick &t : chart.panels[0].yTicks)
         labels << t.label;
-    QVERIFY2(labels.contains("1,04"), qPrintable(labels.join(' ')));
+    QVERIFY2(labels.contains("0,5") && labels.contains("1,5"), qPrintable(labels.join(' ')));
     QVERIFY(!labels.join(' ').contains('.'));
     QVERIFY2(chart.desc.contains("a battery life of 1,02 Days"), qPrintable(chart.desc));
 
@@ -724,6 +738,39 @@ void TestChart::fieldLifeAndTarget()
     QVERIFY(!plain.contains("field-life") && !plain.contains("class=\"target\""));
     QCOMPARE(Run(QStringList{"--sweep", "uses-per-day=0:100:5", "--format", "svg", "--installed", "2026-01-01"}).second,
              plain);
+}
+
+// What a newcomer needs: value axes from zero, units in words and in the singular for one, a
+// legend for the marked value only where one is marked, and no text under 12 px.
+void TestChart::readsForANewcomer()
+{
+    QList<SweepRow> rows;
+    for (int v = 1; v <= 20; ++v)
+        rows << SweepRow{double(v), false, 3.0 - v * 0.01, 200.0 + v};
+    const SweepInputs inputs{Ctl::txtAvgTXTime, {"ZMR-130"}, {{Ctl::txtTimesDay, 1}, {Ctl::txtRespondTime, 1}}};
+    for (const bool marked : {false, true}) {
+        const QString svg = QString::fromStdString(
+            SweepChart::Svg(inputs, rows, 344, ".", marked ? std::optional<double>(1) : std::nullopt));
+        const Chart chart = Parse(svg);
+        QVERIFY2(chart.error.isEmpty(), qPrintable(chart.error));
+        const QString problem = CheckChart(chart, rows);
+        QVERIFY2(problem.isEmpty(), qPrintable(problem));
+        for (const Panel &panel : chart.panels) {
+            QCOMPARE(panel.yTicks.first().value, 0.0);
+            // The curve runs from the plot's left edge to its right edge: the axis is the range.
+            QCOMPARE(panel.lines.first().first().x(), 72.0);
+            QCOMPARE(panel.lines.last().last().x(), 344.0 - 24);
+        }
+        QVERIFY(chart.texts.contains("mAH a day"));
+        QVERIFY2(chart.desc.contains("from 1 second to 20 seconds") && chart.desc.contains("Response time: 1 second."),
+                 qPrintable(chart.desc));
+        QCOMPARE(chart.desc.contains("The line marks 1 second."), marked);
+        QCOMPARE(chart.texts.contains("Red dashed line: the value entered now."), marked);
+        QCOMPARE(chart.texts.contains("The chart follows the entry used last."), marked);
+        const QRegularExpression size("font-size=\"([0-9.]+)\"");
+        for (auto it = size.globalMatch(svg); it.hasNext();)
+            QVERIFY2(it.next().captured(1).toDouble() >= 12, qPrintable(svg.left(400)));
+    }
 }
 
 QTEST_GUILESS_MAIN(TestChart)

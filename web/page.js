@@ -11,6 +11,20 @@ var zmrPage = (function () {
   var syncing = false;
   var call = function () {};
   var drawChart = function () {};
+  // The chart is redrawn after the frame that shows the results it follows has been painted (a
+  // task after that frame's callbacks), at most once a frame: off a keystroke's path.
+  var chartPending = false;
+  var pendingLink = null;
+  function chartNextFrame() {
+    if (chartPending) return;
+    chartPending = true;
+    requestAnimationFrame(function () {
+      setTimeout(function () {
+        chartPending = false;
+        drawChart();
+      }, 0);
+    });
+  }
 
   function rgb(c) {
     return 'rgb(' + (c >> 16 & 255) + ',' + (c >> 8 & 255) + ',' + (c & 255) + ')';
@@ -35,6 +49,7 @@ var zmrPage = (function () {
       var el = els[i];
       el.hidden = !v;
       if (el.labels) Array.prototype.forEach.call(el.labels, function (l) { l.hidden = !v; });
+      zmrLayout.check();
     },
     colors: function (i, back, fore) {
       els[i].style.backgroundColor = rgb(back);
@@ -57,8 +72,19 @@ var zmrPage = (function () {
       el.textContent = line;
       el.hidden = !line;
     },
+    // The address follows the inputs after the frame that shows their results: updating it is a
+    // call to the browser that can take longer than the calculation itself.
     link: function (fragment) {
+      var first = pendingLink === null;
+      pendingLink = fragment;
+      if (first) requestAnimationFrame(function () { setTimeout(page.flushLink, 0); });
+    },
+    flushLink: function () {
+      if (pendingLink === null) return;
+      var fragment = pendingLink;
+      pendingLink = null;
       history.replaceState(history.state, '', '#' + fragment);
+      zmrKeep.linked();
     },
     // The WebAssembly binary from its base64 text.
     decode: function (text) {
@@ -103,7 +129,7 @@ var zmrPage = (function () {
         owned.push(p);
         return p;
       });
-      var done = function () { owned.forEach(function (p) { M._free(p); }); drawChart(); };
+      var done = function () { owned.forEach(function (p) { M._free(p); }); chartNextFrame(); };
       var result = M.ccall(name, null, types.map(function () { return 'number'; }), values, { async: true });
       return Promise.resolve(result).then(done, function (e) { done(); throw e; });
     };
@@ -161,7 +187,7 @@ var zmrPage = (function () {
       if (busy || e.button !== 0) return;
       var el = e.target.closest ? e.target.closest('input, output, label, button, dialog') : null;
       if (!el) { e.preventDefault(); return; }
-      if ((isEntry(el) || isResult(el)) && document.activeElement !== el) {
+      if (isEntry(el) && document.activeElement !== el) {
         e.preventDefault();
         el.focus();
       }
@@ -240,12 +266,7 @@ var zmrPage = (function () {
     // A new link typed into the address bar starts the page there.
     window.addEventListener('hashchange', function () { location.reload(); });
     // The first chart waits for the frame after the start results: they show first.
-    var drawNow = drawChart;
-    drawChart = function () {};
-    return call('zmr_start', ['string', 'string'], [decimalSeparator(), location.hash]).then(function () {
-      drawChart = drawNow;
-      requestAnimationFrame(function () { drawChart(); });
-    });
+    return call('zmr_start', ['string', 'string'], [decimalSeparator(), location.hash]);
   }
 
   page.ready = new Promise(function (resolve, reject) {
@@ -276,3 +297,145 @@ if (/^https?:$/.test(location.protocol)) {
     }
   })();
 }
+
+// The layout: the designed window where the reader's text fits its places, else the flowing
+// column ("flow" on the root). Text the reader enlarged (a larger default size, a minimum font
+// size, wider letter, word or line spacing) runs out of the window's fixed boxes or under the
+// entries beside it; the page then flows rather than cut or cover it.
+var zmrLayout = (function () {
+  var root = document.documentElement;
+  var pending = false;
+
+  // Boxes that share more than the window's own touching edges (up to 2 px).
+  function intersects(a, b) {
+    return a.left < b.right - 2 && b.left < a.right - 2 && a.top < b.bottom - 2 && b.top < a.bottom - 2;
+  }
+  // Whether some text of the designed window is cut by its box or covered by a control.
+  function cut() {
+    var windowEl = document.querySelector('.window');
+    if (!windowEl || getComputedStyle(windowEl).overflow !== 'hidden') return false;
+    if (parseFloat(getComputedStyle(root).fontSize) > 16) return true;
+    var controls = Array.prototype.map.call(windowEl.querySelectorAll('input, output'), function (c) {
+      return { el: c, box: c.getBoundingClientRect() };
+    });
+    var texts = windowEl.querySelectorAll('.label, .choice');
+    var range = document.createRange();
+    for (var k = 0; k < texts.length; ++k) {
+      var el = texts[k];
+      if (el.getClientRects().length === 0) continue;
+      // The line's own leading may stand a little over a designed box's height.
+      if (el.scrollWidth > el.clientWidth + 1 || el.scrollHeight > el.clientHeight + 3) return true;
+      var words = el.classList.contains('choice') ? el.querySelector('span') : el;
+      range.selectNodeContents(words);
+      var rects = range.getClientRects();
+      for (var r = 0; r < rects.length; ++r) {
+        for (var c = 0; c < controls.length; ++c) {
+          if (!el.contains(controls[c].el) && controls[c].box.width > 0 && intersects(rects[r], controls[c].box))
+            return true;
+        }
+      }
+    }
+    return false;
+  }
+  function check() {
+    root.classList.remove('flow');
+    root.classList.toggle('flow', cut());
+  }
+  function later() {
+    if (pending) return;
+    pending = true;
+    requestAnimationFrame(function () { pending = false; check(); });
+  }
+  // The results bar's height, which the page keeps clear under an entry that has the focus.
+  var bar = document.getElementById('results');
+  if (bar && window.ResizeObserver) {
+    new ResizeObserver(function () {
+      var fixed = getComputedStyle(bar).position === 'fixed';
+      root.style.setProperty('--bar', fixed ? Math.ceil(bar.getBoundingClientRect().height) + 'px' : '0px');
+    }).observe(bar);
+  }
+  // A focused entry under the bar scrolls up above it, in browsers that leave scroll-padding out
+  // when they bring the focus into view.
+  document.addEventListener('focusin', function (e) {
+    if (!bar || getComputedStyle(bar).position !== 'fixed' || bar.contains(e.target)) return;
+    var top = bar.getBoundingClientRect().top;
+    var box = e.target.getBoundingClientRect();
+    if (box.bottom > top - 4) window.scrollBy(0, box.bottom - top + 8);
+  });
+  check();
+  window.addEventListener('resize', later);
+  if (document.fonts) document.fonts.addEventListener('loadingdone', later);
+  // A style sheet a reader's tool adds (text spacing) changes the text's size.
+  new MutationObserver(later).observe(document.head, { childList: true });
+  return { check: later };
+})();
+
+// Keeping and sending the configuration: its link, the system's share sheet, the results as
+// text, a focused result's own text, and the link and date on paper.
+var zmrKeep = (function () {
+  var status = document.getElementById('keep-status');
+  var printed = document.getElementById('printed');
+  function say(text) {
+    status.textContent = text;
+  }
+  function copy(text, done) {
+    if (!navigator.clipboard) { say('Copying is not available here.'); return; }
+    navigator.clipboard.writeText(text).then(function () { say(done); }, function () {
+      say('Copying is not available here.');
+    });
+  }
+  // The results as the page shows them, a line each, with the link that gives them again.
+  function resultsText() {
+    var lines = [document.title];
+    Array.prototype.forEach.call(document.querySelectorAll('.result-row'), function (row) {
+      if (row.getClientRects().length === 0) return;
+      var words = [];
+      Array.prototype.forEach.call(row.children, function (el) {
+        if (el.hidden || el.tagName === 'SPAN') return;
+        var t = (el.tagName === 'OUTPUT' ? el.value : el.textContent).trim();
+        if (t) words.push(t);
+      });
+      lines.push(words.join(' '));
+    });
+    lines.push(location.href);
+    return lines.join('\n');
+  }
+  function linked() {
+    printed.textContent = 'Link: ' + location.href + '  Printed: ' + new Date().toLocaleString();
+  }
+  document.getElementById('copy-link').addEventListener('click', function () {
+    zmrPage.flushLink();
+    copy(location.href, 'Link copied.');
+  });
+  var share = document.getElementById('share-link');
+  if (navigator.share) {
+    share.hidden = false;
+    share.addEventListener('click', function () {
+      navigator.share({ title: document.title, url: location.href }).catch(function () { /* the reader closed it */ });
+    });
+  }
+  document.getElementById('copy-results').addEventListener('click', function () {
+    zmrPage.flushLink();
+    copy(resultsText(), 'Results copied.');
+  });
+  // Ctrl+C on a focused result copies that result, whatever was selected before.
+  document.addEventListener('copy', function (e) {
+    var el = document.activeElement;
+    if (!el || el.tagName !== 'OUTPUT' || !e.clipboardData) return;
+    var selection = document.getSelection();
+    if (selection && !selection.isCollapsed && el.contains(selection.anchorNode) && el.contains(selection.focusNode)) return;
+    e.clipboardData.setData('text/plain', el.value);
+    e.preventDefault();
+  });
+  // A double-click on a result selects the whole number (Firefox stops a word at its separator).
+  document.addEventListener('dblclick', function (e) {
+    var el = e.target.closest ? e.target.closest('output') : null;
+    if (el) document.getSelection().selectAllChildren(el);
+  });
+  window.addEventListener('beforeprint', function () {
+    zmrPage.flushLink();
+    linked();
+  });
+  linked();
+  return { linked: linked };
+})();

@@ -3,6 +3,7 @@
 //   pagegen css REGULAR.woff2 BOLD.woff2 > zmr.css
 //   pagegen manifest > manifest.webmanifest
 //   pagegen chars
+//   pagegen icons          (the PNG icons' sizes, one a line)
 #include "web/fieldpanelwriter.h"
 #include "web/pagewriter.h"
 
@@ -39,8 +40,11 @@ int main(int argc, char **argv)
             std::cout << writer.Manifest();
         else if (what == "chars" && argc == 2)
             std::cout << writer.Characters() << FieldPanelWriter().Characters();
+        else if (what == "icons" && argc == 2)
+            for (const int size : PageWriter::IconSizes)
+                std::cout << size << '\n';
         else {
-            std::cerr << "usage: pagegen html | css REGULAR.woff2 BOLD.woff2 | manifest | chars\n";
+            std::cerr << "usage: pagegen html | css REGULAR.woff2 BOLD.woff2 | manifest | chars | icons\n";
             return 2;
         }
     } catch (const std::exception &e) {

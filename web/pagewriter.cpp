@@ -7,8 +7,11 @@
 
 #include <algorithm>
 #include <array>
+#include <fstream>
 #include <map>
 #include <set>
+#include <sstream>
+#include <stdexcept>
 
 namespace {
 
@@ -130,6 +133,57 @@ std::string Descriptions(const ControlLayout &c)
     return ids;
 }
 
+// The designed window's rules hold while the script has not found the reader's text too large
+// for its places.
+constexpr const char *Fixed = ":root:not(.flow)";
+
+// The template with each @NAME@ replaced by its value; a name without a value is an error.
+std::string Filled(const std::string &text, const std::map<std::string, std::string> &values)
+{
+    std::string out;
+    std::size_t at = 0;
+    while (true) {
+        const std::size_t open = text.find('@', at);
+        if (open == std::string::npos)
+            break;
+        std::size_t close = open + 1;
+        while (close < text.size() && ((text[close] >= 'A' && text[close] <= 'Z') || text[close] == '_'))
+            ++close;
+        if (close == open + 1 || close == text.size() || text[close] != '@') {
+            out.append(text, at, close - at);
+            at = close;
+            continue;
+        }
+        const auto value = values.find(text.substr(open + 1, close - open - 1));
+        if (value == values.end())
+            throw std::runtime_error("the template names " + text.substr(open, close - open + 1) + ", which has no value");
+        out.append(text, at, open - at);
+        out += value->second;
+        at = close + 1;
+    }
+    out.append(text, at, std::string::npos);
+    return out;
+}
+
+// The text without its comments and the line breaks that ended them: the templates' notes are
+// for their readers, not for the page's visitors.
+std::string WithoutComments(const std::string &text, std::string_view open, std::string_view close)
+{
+    std::string out;
+    std::size_t at = 0;
+    for (std::size_t start; (start = text.find(open, at)) != std::string::npos;) {
+        const std::size_t end = text.find(close, start);
+        if (end == std::string::npos)
+            break;
+        out.append(text, at, start - at);
+        at = end + close.size();
+        if (at < text.size() && text[at] == '\n')
+            ++at;
+    }
+    out.append(text, at, std::string::npos);
+    return out;
+}
+
 } // namespace
 
 std::vector<PageWriter::Row> PageWriter::Rows(std::optional<Ctl> container) const
@@ -144,8 +198,9 @@ std::vector<PageWriter::Row> PageWriter::Rows(std::optional<Ctl> container) cons
     for (const Ctl a : anchors)
         rows.push_back({{}, {}, a, {}});
 
-    // Every label and picture joins the control on its line, the one it overlaps most in height
-    // and, among those, the nearest; a note joins the control it explains.
+    // Every label and picture joins the control on its line, the nearest of those it overlaps in
+    // height and, among equally near ones, the one it overlaps most (a unit follows its entry
+    // rather than the option beside it); a note joins the control it explains.
     std::vector<std::pair<int, Ctl>> loose;
     for (const ControlLayout &c : Layout::Controls()) {
         if (c.container != container || TakesFocus(c) || c.kind == Kind::Frame)
@@ -166,7 +221,8 @@ std::vector<PageWriter::Row> PageWriter::Rows(std::optional<Ctl> container) cons
             const ControlLayout &a = Layout::Of(*row.anchor);
             const int overlap = Overlap(c.top, c.top + c.height, a.top, a.top + a.height);
             const int distance = Distance(c, a);
-            if (overlap > bestOverlap || (overlap == bestOverlap && overlap > 0 && distance < bestDistance)) {
+            if (overlap > 0
+                && (!best || distance < bestDistance || (distance == bestDistance && overlap > bestOverlap))) {
                 best = &row;
                 bestOverlap = overlap;
                 bestDistance = distance;
@@ -275,26 +331,15 @@ void PageWriter::RowMarkup(std::string &out, const Row &row) const
     out += "</div>\n";
 }
 
+PageWriter::PageWriter() : folder_(ZMR_WEB_TEMPLATES) {}
+
+PageWriter::PageWriter(std::string folder) : folder_(std::move(folder)) {}
+
 std::string PageWriter::Html() const
 {
-    std::string out;
-    out += "<!DOCTYPE html>\n<html lang=\"en\">\n<head>\n<meta charset=\"utf-8\">\n"
-           "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">\n"
-           "<meta http-equiv=\"Content-Security-Policy\" content=\"default-src 'self'; script-src 'self' "
-           "'wasm-unsafe-eval'; style-src 'self'; font-src 'self' data:; img-src 'self'; connect-src 'self'; "
-           "manifest-src 'self'; worker-src 'self'; object-src 'none'; base-uri 'none'; form-action 'none'\">\n"
-           "<meta name=\"theme-color\" content=\"" + Colour(Navy) + "\">\n"
-           "<title>" + Escaped(Layout::Title) + "</title>\n"
-           "<link rel=\"icon\" href=\"icon.svg\" type=\"image/svg+xml\">\n"
-           "<link rel=\"stylesheet\" href=\"zmr.css\">\n"
-           "<script src=\"page.js\" defer></script>\n<script src=\"zmr.js\" defer></script>\n"
-           "</head>\n<body>\n"
-           // Above the window: the line that names what the page's link gave and it did not take.
-           "<header><p id=\"ignored\" class=\"f-regular\" role=\"status\" hidden></p></header>\n"
-           "<main id=\"" + std::string(Layout::WindowName) + "\" class=\"window\">\n"
-           // The window's title, which its title bar shows, heads the page for a screen reader.
-           "<h1 class=\"unseen\">" + Escaped(Layout::Title) + "</h1>\n";
-    // The result boxes and their labels go into the bar a phone keeps at the bottom.
+    // The window's rows; the result boxes and their labels go into the results section, which a
+    // tall narrow screen keeps in a bar at the bottom.
+    std::string window;
     const std::vector<Row> rows = Rows(std::nullopt);
     bool inResults = false;
     for (std::size_t i = 0; i < rows.size(); ++i) {
@@ -302,125 +347,92 @@ std::string PageWriter::Html() const
             return k < rows.size() && rows[k].anchor && IsResult(Layout::Of(*rows[k].anchor));
         };
         if (!inResults && (isResults(i) || (!rows[i].anchor && isResults(i + 1)))) {
-            out += "<section id=\"results\" class=\"results\">\n";
+            window += "<section id=\"results\" class=\"results\">\n";
             inResults = true;
         }
-        RowMarkup(out, rows[i]);
+        RowMarkup(window, rows[i]);
     }
     if (inResults)
-        out += "</section>\n";
-    out += "</main>\n";
-    // Under the window: the panels of the field conditions, then the chart of the entry with the
-    // focus, which the script draws.
-    out += FieldPanelWriter().Html();
-    out +=            "<figure id=\"chart\" class=\"chart\"></figure>\n"
-           "<dialog id=\"message\" class=\"f-regular\" role=\"alertdialog\" aria-modal=\"true\" "
-           "aria-labelledby=\"message-title\" aria-describedby=\"message-text\">\n"
-           "<div id=\"message-title\" class=\"message-title\"></div>\n<p id=\"message-text\"></p>\n"
-           "<div class=\"message-buttons\"><button id=\"message-ok\" type=\"button\" autofocus>OK</button></div>\n"
-           "</dialog>\n</body>\n</html>\n";
-    return out;
+        window += "</section>\n";
+    return Filled(WithoutComments(ReadTemplate("index.html"), "<!--", "-->"),
+                  {{"TITLE", Escaped(Layout::Title)},
+                   {"NAVY", Colour(Navy)},
+                   {"WINDOW_NAME", Layout::WindowName},
+                   {"WINDOW", window},
+                   {"PANELS", FieldPanelWriter().Html()}});
 }
 
 std::string PageWriter::Css(const Fonts &fonts) const
 {
-    std::string out;
-    std::set<std::string> faces;
+    std::string faces;
     for (const FontStyle style : {FontStyle::Regular, FontStyle::Bold}) {
         const FontFace &f = Layout::FaceOf(style);
-        out += std::string("@font-face{font-family:\"") + f.family + "\";font-weight:" + (f.bold ? "700" : "400")
+        faces += std::string("@font-face{font-family:\"") + f.family + "\";font-weight:" + (f.bold ? "700" : "400")
             + ";src:url(data:font/woff2;base64," + Base64(f.bold ? fonts.bold : fonts.regular)
             + ") format(\"woff2\")}\n";
     }
+    // The families everywhere; the designed sizes only in the designed window.
+    std::string fixed;
     for (const FontStyle style : {FontStyle::Regular, FontStyle::Bold, FontStyle::Band, FontStyle::Title}) {
         const FontFace &f = Layout::FaceOf(style);
-        out += std::string(".") + FontClass(style) + "{font-family:\"" + f.family + "\",\"" + f.fallback
-            + "\",sans-serif;font-weight:" + (f.bold ? "700" : "400") + ";font-size:" + std::to_string(f.pixelSize)
-            + "px;line-height:1.15}\n";
+        faces += std::string(".") + FontClass(style) + "{font-family:\"" + f.family + "\",\"" + f.fallback
+            + "\",sans-serif;font-weight:" + (f.bold ? "700" : "400") + "}\n";
+        fixed += std::string(Fixed) + " ." + FontClass(style) + "{font-size:" + std::to_string(f.pixelSize) + "px}\n";
     }
-    const int width = Layout::Pixels(Layout::ClientWidth);
-    out += "html,body{margin:0;background:" + Colour(White) + ";color:" + Colour(Black) + "}\n"
-           "[hidden]{display:none!important}\n"
-           ".unseen{position:absolute;width:1px;height:1px;margin:-1px;padding:0;overflow:hidden;"
-           "clip:rect(0 0 0 0);white-space:nowrap;border:0}\n"
-           ".window{position:relative;margin:0 auto;box-sizing:border-box}\n"
-           ".label,.choice span{white-space:pre-wrap}\n"
-           ".entry,.result{color:inherit}\n"
-           ".entry{text-align:center;border:1px solid rgb(122,122,122);border-radius:2px;outline:none}\n"
-           ".result{display:block;border:0;text-align:center;outline:none}\n"
-           ".result:focus{box-shadow:inset 0 0 0 1px rgb(0,0,128)}\n"
-           ".choice{display:flex;align-items:center;gap:4px;cursor:default}\n"
-           ".choice input{margin:0;flex:none;width:13px;height:13px;accent-color:" + Colour(Black) + "}\n"
-           ".frame{border:0;margin:0;padding:0;min-width:0;box-shadow:inset 0 0 0 1px rgb(160,160,160)}\n"
-           "header{max-width:" + std::to_string(width) + "px;margin:0 auto}\n"
-           ".chart{max-width:" + std::to_string(width) + "px;margin:8px auto}\n"
-           ".chart svg{display:block;width:100%;height:auto}\n"
-           "#ignored{margin:4px 0;padding:0 8px;overflow-wrap:anywhere}\n"
-           "dialog{border:1px solid rgb(100,100,100);padding:0;min-width:280px;max-width:90vw}\n"
-           ".message-title{background:" + Colour(Navy) + ";color:" + Colour(White) + ";padding:4px 8px;font-weight:700}\n"
-           "#message-text{margin:16px;white-space:pre-wrap}\n"
-           ".message-buttons{text-align:center;margin:0 0 12px}\n"
-           "#message-ok{font:inherit;min-width:75px;min-height:23px}\n";
-    // A wide screen: the window as designed.
-    out += "@media (min-width:" + std::to_string(width) + "px){\n"
-           ".window{width:" + std::to_string(width) + "px;height:" + Px(Layout::ClientHeight) + ";overflow:hidden}\n"
-           ".ctl{position:absolute;box-sizing:border-box;margin:0;padding:0}\n"
-           ".row,.results{display:block}\n";
     const auto controls = Layout::Controls();
     for (std::size_t i = 0; i < controls.size(); ++i) {
         const ControlLayout &c = controls[i];
         const bool choice = c.kind == Kind::Option || c.kind == Kind::CheckBox;
-        out += '#';
-        out += c.name;
-        out += choice ? "-box" : "";
-        out += "{left:" + Px(c.left) + ";top:" + Px(c.top)
-            + ";width:" + Px(c.width) + ";height:" + Px(c.height) + ";z-index:"
-            + std::to_string(controls.size() - i) + ";background:" + Colour(c.back) + ";color:" + Colour(c.fore);
+        fixed += std::string(Fixed) + " #" + c.name + (choice ? "-box" : "");
+        fixed += "{left:" + Px(c.left) + ";top:" + Px(c.top) + ";width:" + Px(c.width) + ";height:" + Px(c.height)
+            + ";z-index:" + std::to_string(controls.size() - i) + ";background:" + Colour(c.back)
+            + ";color:" + Colour(c.fore);
         if (c.flags & Centred)
-            out += ";text-align:center";
+            fixed += ";text-align:center";
         if (c.kind == Kind::Label && !(c.flags & WordWrap))
-            out += ";white-space:pre";
-        out += "}\n";
+            fixed += ";white-space:pre";
+        fixed += "}\n";
     }
-    out += "#" + std::string(Layout::Of(Ctl::Image1).name) + "{width:auto;height:auto}\n}\n";
-    // A narrow screen: one column in the focus order, the results in a bar at the bottom.
-    out += "@media (max-width:" + std::to_string(width - 1) + ".98px){\n"
-           // The chart under the window keeps the room for the bar of results.
-           ".window{padding:8px}\n"
-           ".chart{margin:8px 8px 180px}\n"
-           ".f-regular,.f-bold,.f-band,.entry,.result,#ignored,dialog{font-size:16px}\n"
-           ".f-title{font-size:22px}\n"
-           ".row{display:flex;flex-wrap:wrap;align-items:center;gap:4px 8px;margin:10px 0}\n"
-           ".row>.label{flex:1 1 100%}\n"
-           ".row>.entry~.label,.row>.result~.label{flex:0 1 auto}\n"
-           ".entry{min-height:44px;width:7em;box-sizing:border-box}\n"
-           ".frame{flex:1 1 100%;display:flex;flex-direction:column;padding:4px 8px;box-sizing:border-box}\n"
-           ".frame>.row{margin:0}\n"
-           ".choice{min-height:44px;flex:1 1 auto}\n"
-           ".choice input{width:20px;height:20px}\n"
-           ".picture{max-width:100%;height:auto}\n"
-           ".results{position:fixed;left:0;right:0;bottom:0;z-index:10;background:" + Colour(White)
-        + ";box-shadow:0 -1px 0 rgb(160,160,160);padding:0 8px 6px;display:grid;grid-template-columns:1fr 1fr;"
-          "gap:0 8px}\n"
-          ".results>.row:first-child{grid-column:1/-1;margin:0 -8px 4px}\n"
-          ".results>.row:first-child>.label{padding:4px 8px;background:" + Colour(Navy) + ";color:" + Colour(White)
-        + ";text-align:center}\n"
-          ".result-row{margin:0;gap:0 4px;flex-wrap:wrap}\n"
-          ".result-row>.label{flex:0 1 auto}\n"
-          ".result-row>.label:first-child{flex:1 1 100%}\n"
-          ".result{min-height:24px;text-align:left}\n"
-          "}\n";
-    return out;
+    fixed += std::string(Fixed) + " #" + Layout::Of(Ctl::Image1).name + "{width:auto;height:auto}";
+    // The designed window wherever the screen holds it, in the reader's text size: the window
+    // and a little room around it, in em.
+    const int width = Layout::Pixels(Layout::ClientWidth), height = Layout::Pixels(Layout::ClientHeight);
+    const auto em = [](int pixels) { return std::to_string((pixels + 15) / 16) + "em"; };
+    return Filled(WithoutComments(ReadTemplate("page.css"), "/*", "*/"),
+                  {{"FACES", faces},
+                   {"FIXED", fixed},
+                   {"WIDTH", std::to_string(width) + "px"},
+                   {"HEIGHT", std::to_string(height) + "px"},
+                   {"WIDE", em(width + 16)},
+                   {"TALL", em(height + 8)},
+                   {"WHITE", Colour(White)},
+                   {"BLACK", Colour(Black)},
+                   {"NAVY", Colour(Navy)}});
+}
+
+std::string PageWriter::ReadTemplate(const char *name) const
+{
+    const std::string path = folder_ + "/" + name;
+    std::ifstream in(path, std::ios::binary);
+    if (!in)
+        throw std::runtime_error("cannot read " + path);
+    std::ostringstream data;
+    data << in.rdbuf();
+    return data.str();
 }
 
 std::string PageWriter::Manifest() const
 {
+    // The short name goes under a home-screen icon, which holds about twelve characters.
     const std::string name = Escaped(Layout::Title);
-    return "{\n  \"name\": \"" + name + "\",\n  \"short_name\": \"" + name + "\",\n"
+    std::string icons = "{\"src\": \"icon.svg\", \"sizes\": \"any\", \"type\": \"image/svg+xml\", \"purpose\": \"any\"}";
+    for (const int size : IconSizes)
+        icons += ",\n    {\"src\": \"icon-" + std::to_string(size) + ".png\", \"sizes\": \"" + std::to_string(size) + "x"
+            + std::to_string(size) + "\", \"type\": \"image/png\", \"purpose\": \"any\"}";
+    return "{\n  \"name\": \"" + name + "\",\n  \"short_name\": \"" + Escaped(ShortName) + "\",\n"
            "  \"start_url\": \"./index.html\",\n  \"scope\": \"./\",\n  \"display\": \"standalone\",\n"
            "  \"background_color\": \"" + Colour(White) + "\",\n  \"theme_color\": \"" + Colour(Navy) + "\",\n"
-           "  \"icons\": [{\"src\": \"icon.svg\", \"sizes\": \"any\", \"type\": \"image/svg+xml\", "
-           "\"purpose\": \"any\"}]\n}\n";
+           "  \"icons\": [" + icons + "]\n}\n";
 }
 
 std::string PageWriter::Characters() const

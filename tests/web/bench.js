@@ -1,10 +1,12 @@
 'use strict';
-// The page's speed and size, measured in headless Chromium against a plain page with the same
-// elements, styles and fonts, fixed results and no WebAssembly (see support/plainpage.js), the
-// two opened in turn in one run. Prints the figures and their ratios; fails only when the page
-// cannot be measured. ZMR_WEB_BENCH_RUNS sets the runs of each (default 15); ZMR_WEB_BENCH_LINK
-// opens the page at a link (for instance the panels' conditions and a target life, which the page
-// then counts after every keystroke too).
+// The page's speed and size, measured in headless Chromium and Firefox ESR, as wide as a desktop
+// window and as a phone, against a plain page with the same elements, styles, fonts and chart,
+// fixed results and no WebAssembly (see support/plainpage.js), the two opened in turn in one
+// run. The start is timed to the page's full first view: the first frame with both the results
+// and the chart. Prints the figures and their ratios; fails only when the page cannot be
+// measured. ZMR_WEB_BENCH_RUNS sets the runs of each (default 15); ZMR_BROWSERS the browsers;
+// ZMR_WEB_BENCH_LINK opens the page at a link (for instance the panels' conditions and a target
+// life, which the page then counts after every keystroke too).
 //
 //   node tests/web/bench.js
 //   ZMR_WEB_BENCH_LINK='#v=1&temperature=-10&reserve=20&target-days=150' node tests/web/bench.js
@@ -12,13 +14,14 @@
 const fs = require('node:fs');
 const path = require('node:path');
 const zlib = require('node:zlib');
-const { launch } = require('./support/browsers');
+const { Kinds, launch } = require('./support/browsers');
 const { Calculator, Results, SiteDir, pressKey, serve, settle } = require('./support/calculator');
 const { makeFloorSite } = require('./support/plainpage');
 
 const Runs = Number(process.env.ZMR_WEB_BENCH_RUNS || 15);
 const Link = process.env.ZMR_WEB_BENCH_LINK || '';
-const Goals = { start: 1.5, key: 1.25, raw: 250 * 1024, gzip: 130 * 1024 };
+const Goals = { start: 1.5, key: 1.25, raw: 250 * 1024, gzip: 100 * 1024 };
+const Sizes = [['desktop', 1280, 800], ['phone', 360, 740]];
 
 // Keys typed into txtTimesDay after a click has selected its text, and the text each leaves.
 const Keystrokes = [['3', '3'], ['7', '37'], ['Backspace', '3'], ['Backspace', ''], ['1', '1'], ['0', '10']];
@@ -29,7 +32,8 @@ function median(values) {
 }
 
 // Arms the page to time its next keystroke: from the keydown reaching the window to the results
-// changed (written), seen between tasks, and to the frame after that (shown).
+// changed (written), seen between tasks, and to the first frame that paints them (shown): a
+// frame callback on each frame from the keydown, the first to find the results changed.
 function armKeyTiming(ids) {
   const text = () => ids.map((id) => {
     const e = document.getElementById(id);
@@ -38,11 +42,17 @@ function armKeyTiming(ids) {
   const before = text();
   window.zmrKeyTiming = new Promise((resolve, reject) => {
     let down;
+    let written;
+    let shown;
+    const done = () => {
+      if (written !== undefined && shown !== undefined)
+        resolve({ written: written - down, shown: shown - down });
+    };
     const channel = new MessageChannel();
     const poll = () => {
       if (text() !== before) {
-        const written = performance.now();
-        requestAnimationFrame(() => resolve({ written: written - down, shown: performance.now() - down }));
+        written = performance.now();
+        done();
       } else if (performance.now() - down > 5000) {
         reject(new Error('the results did not change'));
       } else {
@@ -50,8 +60,46 @@ function armKeyTiming(ids) {
         channel.port2.postMessage(0);
       }
     };
-    addEventListener('keydown', () => { down = performance.now(); poll(); }, { capture: true, once: true });
+    const frame = () => {
+      if (text() !== before) {
+        shown = performance.now();
+        done();
+      } else if (performance.now() - down <= 5000) {
+        requestAnimationFrame(frame);
+      }
+    };
+    addEventListener('keydown', () => {
+      down = performance.now();
+      window.zmrKeyDownAt = down;
+      poll();
+      requestAnimationFrame(frame);
+    }, { capture: true, once: true });
   });
+}
+
+// Notes when the chart first stands in the page and the frame after that (window.zmrChartShownAt),
+// and when it is drawn again (window.zmrChartDrawnAt, the last time).
+function noteChartTime() {
+  let chart = null;
+  const drawn = () => {
+    const svg = document.querySelector('#chart svg');
+    if (!svg || svg === chart)
+      return;
+    chart = svg;
+    window.zmrChartDrawnAt = performance.now();
+    if (window.zmrChartShownAt === undefined) {
+      window.zmrChartShownAt = null;
+      requestAnimationFrame(() => { window.zmrChartShownAt = performance.now(); });
+    }
+  };
+  new MutationObserver(drawn).observe(document, { childList: true, subtree: true });
+}
+
+// The full first view: the first frame that shows both the start results and the chart.
+async function fullViewTime(page) {
+  await page.waitForFunction(() => window.zmrShownAt !== undefined && typeof window.zmrChartShownAt === 'number',
+    { timeout: 10000, polling: 20 });
+  return page.evaluate(() => Math.max(window.zmrShownAt, window.zmrChartShownAt));
 }
 
 async function typeTimed(page, key) {
@@ -60,7 +108,8 @@ async function typeTimed(page, key) {
     await page.keyboard.type(key);
   else
     await pressKey(page, key);
-  return page.evaluate(() => window.zmrKeyTiming);
+  const timing = await page.evaluate(() => window.zmrKeyTiming);
+  return timing;
 }
 
 async function resultsOf(page) {
@@ -83,18 +132,25 @@ async function recordKeyResults(browser) {
   return keys;
 }
 
-async function measureSpeed(browser) {
+async function measureSpeed(browser, width, height) {
   const keys = await recordKeyResults(browser);
   const floor = await makeFloorSite(browser, keys);
   const start = { page: [], plain: [] };
   const key = { page: { written: [], shown: [] }, plain: { written: [], shown: [] } };
+  // After each of the page's keystrokes: how long after the results' frame the chart was drawn
+  // again, and how often it came before that frame.
+  const chart = { after: [], early: 0 };
   const tab = new Calculator(await browser.newPage());
+  await tab.page.setViewport({ width, height });
+  await tab.page.evaluateOnNewDocument(noteChartTime);
   try {
     for (let run = 0; run < Runs; ++run) {
       for (const [which, address] of [['page', floor.pageUrl() + Link], ['plain', floor.plainUrl()]]) {
         await tab.page.goto('about:blank');
         await tab.goto(address);
-        start[which].push((await tab.startTimes()).shown);
+        start[which].push(await fullViewTime(tab.page));
+        // On a phone the entry comes into the middle of the screen, clear of the results bar.
+        await tab.page.$eval('#txtTimesDay', (el) => el.scrollIntoView({ block: 'center' }));
         await tab.page.click('#txtTimesDay');
         await settle(tab.page);
         for (const [k, text] of Keystrokes) {
@@ -104,13 +160,21 @@ async function measureSpeed(browser) {
             throw new Error(`${which}: after ${k} the results are ${shown}, expected ${keys[`txtTimesDay:${text}`]}`);
           key[which].written.push(timing.written);
           key[which].shown.push(timing.shown);
+          if (which === 'page') {
+            await settle(tab.page);
+            const drawn = await tab.page.evaluate(() => window.zmrChartDrawnAt - window.zmrKeyDownAt);
+            chart.after.push(drawn - timing.shown);
+            if (drawn < timing.shown)
+              chart.early += 1;
+          }
         }
       }
     }
   } finally {
     floor.remove();
+    await tab.page.close();
   }
-  return { start, key };
+  return { start, key, chart };
 }
 
 // Every file the page asks for when served, its size and its size gzipped.
@@ -142,24 +206,36 @@ function row(cells, widths) {
 }
 
 async function main() {
-  const started = await launch('chromium');
-  try {
-    const { start, key } = await measureSpeed(started.browser);
-    const sizes = await measureSizes(started.browser);
-    const ms = (v) => `${v.toFixed(1)} ms`;
-    const lines = [];
-    const w = [52, 12, 12, 7, 7, 4];
-    lines.push(row(['measure (median of runs, headless Chromium)', 'page', 'plain page', 'ratio', 'goal', 'met'], w));
-    const add = (name, page, plain, goal) => {
-      const ratio = page / plain;
-      lines.push(row([name, ms(page), ms(plain), ratio.toFixed(2), `${goal}x`, ratio <= goal ? 'yes' : 'no'], w));
-    };
-    if (Link)
-      lines.push(`the page opened at ${Link}`);
-    add(`navigation to first results shown (${Runs} runs)`, median(start.page), median(start.plain), Goals.start);
-    add(`keystroke to results written (${Runs * Keystrokes.length} keys)`, median(key.page.written), median(key.plain.written), Goals.key);
-    add(`keystroke to results shown, next frame`, median(key.page.shown), median(key.plain.shown), Goals.key);
-    lines.push('');
+  const ms = (v) => `${v.toFixed(1)} ms`;
+  const lines = [];
+  const w = [60, 12, 12, 7, 7, 4];
+  let sizes = null;
+  for (const kind of Kinds) {
+    const started = await launch(kind);
+    try {
+      for (const [name, width, height] of Sizes) {
+        const { start, key, chart } = await measureSpeed(started.browser, width, height);
+        if (Link)
+          lines.push(`the page opened at ${Link}`);
+        lines.push(row([`${kind}, ${name} ${width}x${height} (median of runs)`, 'page', 'plain page', 'ratio', 'goal', 'met'], w));
+        const add = (what, page, plain, goal) => {
+          const ratio = page / plain;
+          lines.push(row([what, ms(page), ms(plain), ratio.toFixed(2), `${goal}x`, ratio <= goal ? 'yes' : 'no'], w));
+        };
+        add(`navigation to the full first view, chart included (${Runs} runs)`, median(start.page), median(start.plain), Goals.start);
+        add(`keystroke to results written (${Runs * Keystrokes.length} keys)`, median(key.page.written), median(key.plain.written), Goals.key);
+        add('keystroke to results shown, next frame', median(key.page.shown), median(key.plain.shown), Goals.key);
+        lines.push(`  the chart redrawn ${ms(median(chart.after))} after the results' frame (median); ` +
+          `before it: ${chart.early} of ${chart.after.length} keys`);
+        lines.push('');
+      }
+      if (kind === 'chromium')
+        sizes = await measureSizes(started.browser);
+    } finally {
+      await started.close();
+    }
+  }
+  if (sizes) {
     const sw = [40, 12, 12];
     lines.push(row(['file the page loads', 'bytes', 'gzip -9'], sw));
     for (const s of sizes)
@@ -169,10 +245,8 @@ async function main() {
     lines.push(row(['total', raw, gzip], sw));
     lines.push(`goal: at most ${Goals.raw} bytes (${raw <= Goals.raw ? 'met' : 'not met'}), ` +
       `${Goals.gzip} gzipped (${gzip <= Goals.gzip ? 'met' : 'not met'})`);
-    console.log(lines.join('\n'));
-  } finally {
-    await started.close();
   }
+  console.log(lines.join('\n'));
 }
 
 main().catch((error) => {

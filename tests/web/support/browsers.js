@@ -30,7 +30,8 @@ const ChromiumArgs = [
 
 /**
  * Launches one browser. options.lang: the visitor's language ("de-DE"); options.width and
- * options.height: the first window's size.
+ * options.height: the first window's size; options.prefs: Firefox preferences a reader sets
+ * (a minimum font size).
  * Returns { browser, kind, close() }; close() also removes the profile.
  */
 async function launch(kind, options = {}) {
@@ -63,6 +64,7 @@ async function launch(kind, options = {}) {
       // Service workers on plain http to 127.0.0.1 in the tests.
       'dom.serviceWorkers.enabled': true,
     };
+    Object.assign(prefs, options.prefs || {});
     if (options.lang)
       Object.assign(prefs, { 'intl.accept_languages': options.lang, 'intl.locale.requested': options.lang });
     launchOptions = {
