@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/controlid.h"
+#include "core/entrylimits.h"
 #include "core/inputwords.h"
 
 #include <array>
@@ -21,9 +22,9 @@ struct LinkInputs {
     Ctl battery = Ctl::optAlkaline;
     Ctl operation = Ctl::optTurnoff;
     bool batterySaver = false;
-    // The entries' texts in the order of EntryOptions (the five usage entries, then the custom
+    // The entries' texts in the order of Entries (the five usage entries, then the custom
     // capacity); an entry left out keeps the text it starts with.
-    std::array<std::optional<std::string>, EntryOptions.size()> entries;
+    std::array<std::optional<std::string>, Entries.size()> entries;
 
     // The pairs of the link that were not taken, as "key=value" in link form, each shortened:
     // at most MaxNamed of them, and how many there were in all.

@@ -49,7 +49,7 @@ CalculatorWindow::CalculatorWindow(QWidget *parent)
     new ResultNavigation(this, controls_);
     new FocusAnnouncer(this);
 
-    Control(Layout::FocusOrder().front())->setFocus(Qt::OtherFocusReason);
+    Control(Layout::StartFocus())->setFocus(Qt::OtherFocusReason);
 }
 
 CalculatorWindow::~CalculatorWindow()

@@ -3,6 +3,7 @@
 #include "core/calcbattery.h"
 #include "core/entrylimits.h"
 #include "core/linkfragment.h"
+#include "core/xmltext.h"
 
 #include <algorithm>
 #include <array>
@@ -13,18 +14,7 @@ namespace {
 
 std::string Escaped(std::string_view text)
 {
-    std::string out;
-    for (const char c : text) {
-        switch (c) {
-        case '&': out += "&amp;"; break;
-        case '<': out += "&lt;"; break;
-        case '>': out += "&gt;"; break;
-        case '"': out += "&quot;"; break;
-        case '\'': out += "&#39;"; break;
-        default: out += c;
-        }
-    }
-    return out;
+    return XmlText::Escaped(text);
 }
 
 std::string Base64(const std::string &data)
@@ -432,7 +422,7 @@ std::string PageWriter::Characters() const
     add(OverDayTitle);
     add(LimitTitle);
     for (const std::string_view separator : {".", ","})
-        for (const EntryLimits &e : Entries)
+        for (const EntryRow &e : Entries)
             add(LimitMessage(e.low, e.high, separator));
     // The fixed words of the line that names what a link gave and the page did not take.
     LinkInputs ignored;

@@ -1,11 +1,12 @@
-// Runs the case tables of the number text forms, the battery calculation and the link fragment
-// with no test toolkit, so that they also run on the WebAssembly build (under node). Prints every failure,
+// Runs the case tables of the number text forms, the battery calculation, the link fragment and
+// the window's behaviour (played on the session of user verbs) with no test toolkit, so that they also run on the WebAssembly build (under node). Prints every failure,
 // then "N passed, N failed"; exits non-zero on a failure.
 
 #include "core/calcbattery.h"
 #include "core/calcstate.h"
 #include "core/linkfragment.h"
 #include "core/numbertext.h"
+#include "tests/cases/behaviourplayer.h"
 #include "tests/cases/calcbatterycases.h"
 #include "tests/cases/linkfragmentcases.h"
 #include "tests/cases/numbertextcases.h"
@@ -15,7 +16,10 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
+#include <fstream>
 #include <random>
+#include <sstream>
+#include <stdexcept>
 #include <string>
 
 namespace {
@@ -148,6 +152,23 @@ void RunLinkFragment()
     }
 }
 
+void RunBehaviour()
+{
+    std::ifstream file(ZMR_BEHAVIOUR_CASES);
+    std::stringstream text;
+    text << file.rdbuf();
+    try {
+        const JsonValue table = JsonValue::Read(text.str());
+        for (const JsonValue &c : table["cases"].Items()) {
+            const std::string problem = BehaviourPlayer::Play(c);
+            Check("behaviour", c["name"].Text().c_str(), problem.empty(), problem, "what the window shows");
+        }
+        Check("behaviour", "the table", !table["cases"].Items().empty(), "no cases", "cases");
+    } catch (const std::runtime_error &e) {
+        Check("behaviour", ZMR_BEHAVIOUR_CASES, false, e.what(), "a table");
+    }
+}
+
 } // namespace
 
 int main()
@@ -155,6 +176,7 @@ int main()
     RunNumberText();
     RunCalcBattery();
     RunLinkFragment();
+    RunBehaviour();
     std::printf("%d passed, %d failed\n", passed, failed);
     return failed == 0 ? 0 : 1;
 }
