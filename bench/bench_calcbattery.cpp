@@ -1,4 +1,4 @@
-#include "chart/calculation.h"
+#include "session/calculation.h"
 #include "cli/fieldoutput.h"
 #include "cli/report.h"
 #include "core/calcbattery.h"

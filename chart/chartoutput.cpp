@@ -1,6 +1,7 @@
 #include "chart/chartoutput.h"
 
-#include "chart/calculation.h"
+#include "session/calculation.h"
+#include "core/entrylimits.h"
 #include "core/fieldreport.h"
 #include "core/inputwords.h"
 #include "core/numbertext.h"
@@ -29,15 +30,15 @@ ChartOutput::ChartOutput(const Calculation &calc, Ctl swept, std::string separat
         if (calc.IsChecked(c.option))
             battery_ = c.option;
     AddChosen(calc, RadioChoices, inputs_.choices);
-    if (swept != CustomBattery.entry)
+    if (swept != CustomCapacity.id)
         AddChosen(calc, BatteryChoices, inputs_.choices);
     AddChosen(calc, OperationChoices, inputs_.choices);
     if (calc.IsChecked(Ctl::ckbBatterySaver))
         inputs_.choices.emplace_back(Layout::Of(Ctl::ckbBatterySaver).text);
-    for (const EntryOption &o : EntryOptions) {
-        if (o.entry == swept || (o.entry == CustomBattery.entry && !calc.IsChecked(Ctl::optCustom)))
+    for (const EntryRow &o : Entries) {
+        if (o.id == swept || (o.id == CustomCapacity.id && !calc.IsChecked(Ctl::optCustom)))
             continue;
-        inputs_.entries.emplace_back(o.entry, ReadNumber(calc.Shown(o.entry), Stop));
+        inputs_.entries.emplace_back(o.id, ReadNumber(calc.Shown(o.id), Stop));
     }
 }
 

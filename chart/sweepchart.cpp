@@ -1,9 +1,10 @@
 #include "chart/sweepchart.h"
 
 #include "chart/ticks.h"
-#include "chart/xmltext.h"
+#include "core/xmltext.h"
 #include "core/calcbattery.h"
 #include "core/controlview.h"
+#include "core/entrylimits.h"
 #include "core/numbertext.h"
 #include "core/windowfonts.h"
 
@@ -14,27 +15,11 @@
 
 namespace {
 
-struct InputWords {
-    Ctl entry;
-    std::string_view name;
-    std::string_view unit;
-};
-
-constexpr std::array<InputWords, 6> Inputs{{
-    {Ctl::txtTimesDay, "Uses per day", ""},
-    {Ctl::txtRespondTime, "Response time", "seconds"},
-    {Ctl::txtTXperUse, "Transmissions per use", ""},
-    {Ctl::txtAvgTXTime, "Transmission length", "seconds"},
-    {Ctl::txtAvgRXTime, "Response message length", "seconds"},
-    {Ctl::txtCustom, "Battery capacity", "mAH"},
-}};
-
-const InputWords &WordsOf(Ctl entry)
+// The entry's row; the first for a control that is no entry.
+const EntryRow &WordsOf(Ctl entry)
 {
-    for (const InputWords &w : Inputs)
-        if (w.entry == entry)
-            return w;
-    return Inputs.front();
+    const EntryRow *row = FindEntry(entry);
+    return row ? *row : Entries.front();
 }
 
 // The over-a-day message's last sentence, without its full stop: the label of the stretch.
@@ -278,7 +263,7 @@ private:
     std::span<const SweepRow> rows_;
     int width_;
     std::string_view sep_;
-    const InputWords &swept_;
+    const EntryRow &swept_;
     std::vector<std::string> subtitle_;
     Ticks xTicks_;
     Scale x_{};
@@ -297,8 +282,8 @@ Writer::Writer(const SweepInputs &inputs, std::span<const SweepRow> rows, int wi
 {
     std::vector<std::string> pieces = inputs.choices;
     for (const auto &[entry, value] : inputs.entries) {
-        const InputWords &w = WordsOf(entry);
-        pieces.push_back(std::string(w.name) + ": " + WithUnit(DoubleText(value, sep_), w.unit));
+        const EntryRow &w = WordsOf(entry);
+        pieces.push_back(std::string(w.label) + ": " + WithUnit(DoubleText(value, sep_), w.unit));
     }
     subtitle_ = Wrap(pieces, width_ - 2 * 16);
 
@@ -472,7 +457,7 @@ void Writer::FieldLines(const Scale &y, double plotTop)
 
 std::string Writer::Description() const
 {
-    const std::string name = Lower(swept_.name);
+    const std::string name = Lower(swept_.label);
     const auto valueText = [&](double v) { return WithUnit(DoubleText(v, sep_), swept_.unit); };
 
     std::string d = "Battery life in Days (above) and total daily use in mAH a day (below) for " + name;
@@ -527,7 +512,7 @@ std::string Writer::Document()
     const double bottom = secondTop + BandHeight + 8 + PlotHeight;
     const int height = static_cast<int>(bottom + 44);
     const std::string w = std::to_string(width_), h = std::to_string(height);
-    const std::string title = "Battery life and daily use by " + Lower(swept_.name);
+    const std::string title = "Battery life and daily use by " + Lower(swept_.label);
     // A narrow chart draws its title smaller, so that it keeps within the chart: the bold face's
     // characters take about half their size in width.
     const int titlePixels = std::min(WindowFonts::TitlePixels,
@@ -565,7 +550,7 @@ std::string Writer::Document()
     Panel("battery-life", "Battery Life", "Days", &SweepRow::batteryLife, panelTop, false);
     Panel("total-daily-use", "Total Daily Use", "mAH a day", &SweepRow::totalUse, secondTop, true);
     Text((Left + width_ - Right) / 2.0, bottom + 36,
-         WithUnit(std::string(swept_.name), swept_.unit.empty() ? "" : "(" + std::string(swept_.unit) + ")"),
+         WithUnit(std::string(swept_.label), swept_.unit.empty() ? "" : "(" + std::string(swept_.unit) + ")"),
          "class=\"axis-title\" text-anchor=\"middle\" font-weight=\"bold\"");
     out_ += '\n';
     out_ += "</svg>\n";

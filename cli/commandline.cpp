@@ -1,6 +1,6 @@
 #include "cli/commandline.h"
 
-#include "chart/calculation.h"
+#include "session/calculation.h"
 #include "chart/chartoutput.h"
 #include "core/inputwords.h"
 #include "cli/fieldoutput.h"
@@ -70,7 +70,7 @@ std::string Whole(float value)
 // "0 to 100" for an entry, from its limits.
 std::string Limits(Ctl entry)
 {
-    const EntryLimits &e = *FindEntry(entry);
+    const EntryRow &e = *FindEntry(entry);
     return Whole(e.low) + " to " + Whole(e.high);
 }
 
@@ -101,15 +101,15 @@ std::vector<QCommandLineOption> Options()
         {"radio", "Radio model: 130 or 270 (or ZMR-130, ZMR-270); default 130.", "model"},
         {"battery",
          Q("Battery: alkaline, nicd, or a custom capacity, " + Limits(Ctl::txtCustom)
-           + std::string(CustomBattery.unit) + "; default alkaline."),
+           + UnitAfterNumber(CustomCapacity) + "; default alkaline."),
          "battery"},
         {"operation", "Operation: auto-off (Auto Turn-Off) or intercom (Intercom); default auto-off.", "mode"},
         {"battery-saver", "Battery Saver; with intercom operation only."},
     };
-    for (const EntryOption &o : UsageOptions) {
-        const ControlLayout &entry = Layout::Of(o.entry);
-        options.emplace_back(Q(o.name),
-                             Q(std::string(entry.accessibleName) + " " + Limits(o.entry) + std::string(o.unit)
+    for (const EntryRow &o : UsageEntries) {
+        const ControlLayout &entry = Layout::Of(o.id);
+        options.emplace_back(Q(o.word),
+                             Q(std::string(entry.accessibleName) + " " + Limits(o.id) + UnitAfterNumber(o)
                                + "; default " + entry.text + "."),
                              Q(o.valueName));
     }
@@ -148,22 +148,14 @@ std::optional<std::string> EntryText(Ctl entry, const std::string &value, std::s
 {
     std::optional<std::string> text = AcceptedText(entry, value);
     if (!text) {
-        const EntryLimits &e = *FindEntry(entry);
+        const EntryRow &e = *FindEntry(entry);
         message = LimitMessage(e.low, e.high, sep);
     }
     return text;
 }
 
-std::optional<Ctl> Choose(std::span<const Choice> choices, const QString &word)
-{
-    for (const Choice &c : choices)
-        if (word.compare(Q(c.name), Qt::CaseInsensitive) == 0)
-            return c.option;
-    return std::nullopt;
-}
-
 struct Sweep {
-    const EntryOption *option = nullptr;
+    const EntryRow *option = nullptr;
     long from = 0;
     long to = 0;
     long step = 1;
@@ -190,34 +182,31 @@ std::optional<int> ReadChoices(const QCommandLineParser &parser, std::string_vie
 {
     std::string message;
     if (parser.isSet("radio")) {
-        QString word = parser.value("radio");
-        if (word.startsWith("ZMR-", Qt::CaseInsensitive))
-            word.remove(0, 4);
-        const std::optional<Ctl> radio = Choose(RadioChoices, word);
+        const std::optional<Ctl> radio = ChoiceWords::Radio(parser.value("radio").toStdString());
         if (!radio)
             return Refuse(err, "--radio", "expected 130 or 270, got \"" + parser.value("radio").toStdString() + '"');
         r.radio = *radio;
     }
     if (parser.isSet("battery")) {
-        const QString word = parser.value("battery");
-        if (const std::optional<Ctl> battery = Choose(std::span(BatteryChoices).first(2), word)) {
-            r.battery = *battery;
-        } else if (const auto text = EntryText(Ctl::txtCustom, word.toStdString(), sep, message)) {
-            r.battery = Ctl::optCustom;
-            r.entries.emplace_back(Ctl::txtCustom, *text);
-        } else {
+        const std::string word = parser.value("battery").toStdString();
+        const std::optional<ChoiceWords::Battery> battery = ChoiceWords::ReadBattery(word, false);
+        if (!battery) {
+            EntryText(CustomCapacity.id, word, sep, message);
             return Refuse(err, "--battery", message);
         }
+        r.battery = battery->option;
+        if (battery->capacity)
+            r.entries.emplace_back(CustomCapacity.id, *battery->capacity);
     }
     if (parser.isSet("operation")) {
-        const std::optional<Ctl> operation = Choose(OperationChoices, parser.value("operation"));
+        const std::optional<Ctl> operation = ChoiceWords::Operation(parser.value("operation").toStdString());
         if (!operation)
             return Refuse(err, "--operation",
                           "expected auto-off or intercom, got \"" + parser.value("operation").toStdString() + '"');
         r.operation = *operation;
     }
     r.batterySaver = parser.isSet("battery-saver");
-    if (r.batterySaver && r.operation == Ctl::optTurnoff)
+    if (r.batterySaver && !ChoiceWords::SaverGoesWith(r.operation))
         return Refuse(err, "--battery-saver", Layout::Of(Ctl::Label5).text);
     return std::nullopt;
 }
@@ -226,13 +215,13 @@ std::optional<int> ReadChoices(const QCommandLineParser &parser, std::string_vie
 std::optional<int> ReadEntries(const QCommandLineParser &parser, std::string_view sep, Request &r, std::ostream &err)
 {
     std::string message;
-    for (const EntryOption &o : UsageOptions) {
-        if (!parser.isSet(Q(o.name)))
+    for (const EntryRow &o : UsageEntries) {
+        if (!parser.isSet(Q(o.word)))
             continue;
-        const auto text = EntryText(o.entry, parser.value(Q(o.name)).toStdString(), sep, message);
+        const auto text = EntryText(o.id, parser.value(Q(o.word)).toStdString(), sep, message);
         if (!text)
-            return Refuse(err, "--" + std::string(o.name), message);
-        r.entries.emplace_back(o.entry, *text);
+            return Refuse(err, "--" + std::string(o.word), message);
+        r.entries.emplace_back(o.id, *text);
     }
     return std::nullopt;
 }
@@ -265,13 +254,13 @@ std::optional<int> ReadSweep(const QCommandLineParser &parser, std::string_view 
     const std::string value = parser.value("sweep").toStdString();
     const std::size_t equals = value.find('=');
     Sweep s;
-    s.option = FindEntryOption(std::string_view(value).substr(0, equals));
+    s.option = FindEntryWord(std::string_view(value).substr(0, equals));
     const QStringList parts = Q(equals == std::string::npos ? "" : value.substr(equals + 1)).split(':');
     if (!s.option || parts.size() < 2 || parts.size() > 3)
         return Refuse(err, "--sweep", "expected NAME=FROM:TO[:STEP], got \"" + value + '"');
-    const std::string what = "--sweep " + std::string(s.option->name);
-    const auto from = EntryText(s.option->entry, parts[0].toStdString(), sep, message);
-    const auto to = from ? EntryText(s.option->entry, parts[1].toStdString(), sep, message) : std::nullopt;
+    const std::string what = "--sweep " + std::string(s.option->word);
+    const auto from = EntryText(s.option->id, parts[0].toStdString(), sep, message);
+    const auto to = from ? EntryText(s.option->id, parts[1].toStdString(), sep, message) : std::nullopt;
     if (!from || !to)
         return Refuse(err, what, message);
     s.from = static_cast<long>(ReadNumber(*from, sep));
@@ -283,9 +272,9 @@ std::optional<int> ReadSweep(const QCommandLineParser &parser, std::string_view 
         s.step = static_cast<long>(ReadNumber(*step, sep));
     }
     for (const auto &[entry, text] : r.entries)
-        if (entry == s.option->entry)
-            return Refuse(err, what, "--" + std::string(s.option->name) + " gives it a single value");
-    if (s.option == &CustomBattery) {
+        if (entry == s.option->id)
+            return Refuse(err, what, "--" + std::string(s.option->word) + " gives it a single value");
+    if (s.option == &CustomCapacity) {
         if (parser.isSet("battery"))
             return Refuse(err, what, "--battery gives the battery already");
         r.battery = Ctl::optCustom;
@@ -397,11 +386,11 @@ int Calculate(const Request &r, const std::string &localeSeparator, std::chrono:
         const Sweep &s = *r.sweep;
         std::optional<ChartOutput> chart;
         if (r.format == Request::Format::Svg) {
-            chart.emplace(calc, s.option->entry, localeSeparator);
+            chart.emplace(calc, s.option->id, localeSeparator);
             chart->SetField(r.field);
         }
-        std::string text = chart ? std::string() : CsvHeader();
-        calc.Sweep(s.option->entry, s.from, s.to, s.step, [&](long value) {
+        std::string text = chart ? std::string() : Report::CsvHeader();
+        calc.Sweep(s.option->id, s.from, s.to, s.step, [&](long value) {
             if (chart)
                 chart->Add(calc, value);
             else

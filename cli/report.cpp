@@ -1,6 +1,7 @@
 #include "cli/report.h"
 
-#include "chart/calculation.h"
+#include "session/calculation.h"
+#include "core/entrylimits.h"
 #include "core/inputwords.h"
 #include "layout/layout.h"
 
@@ -99,11 +100,11 @@ std::string Report::Json(const Calculation &calc)
     out += Chosen(calc, OperationChoices);
     out += "\",\n    \"battery_saver\": ";
     out += BatterySaver(calc) ? "true" : "false";
-    for (const EntryOption &o : UsageOptions) {
+    for (const EntryRow &o : UsageEntries) {
         out += ",\n    \"";
         out += o.key;
         out += "\": ";
-        out += calc.Shown(o.entry);
+        out += calc.Shown(o.id);
     }
     out += "\n  }\n}\n";
     return out;
@@ -112,7 +113,7 @@ std::string Report::Json(const Calculation &calc)
 std::string Report::CsvHeader()
 {
     std::string out = "radio,battery,operation,battery_saver";
-    for (const EntryOption &o : UsageOptions) {
+    for (const EntryRow &o : UsageEntries) {
         out += ',';
         out += o.key;
     }
@@ -132,9 +133,9 @@ void Report::AppendCsvRow(const Calculation &calc, std::string &out)
     out += ',';
     out += Chosen(calc, OperationChoices);
     out += BatterySaver(calc) ? ",yes" : ",no";
-    for (const EntryOption &o : UsageOptions) {
+    for (const EntryRow &o : UsageEntries) {
         out += ',';
-        out += calc.Shown(o.entry);
+        out += calc.Shown(o.id);
     }
     const bool overDay = calc.OverDay();
     for (const Result &r : Results) {

@@ -10,6 +10,7 @@ endif()
 
 add_subdirectory(core)
 add_subdirectory(layout)
+add_subdirectory(session)
 add_subdirectory(chart)
 
 enable_testing()

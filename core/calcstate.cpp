@@ -1,5 +1,7 @@
 #include "core/calcstate.h"
 
+#include "core/entrylimits.h"
+
 #include "core/selectiontable.h"
 
 void CalcState::SetStartValues()
@@ -13,11 +15,13 @@ void CalcState::SetStartValues()
     Capacity = static_cast<float>(BatteryTypes.front().capacity);
     OperationMode = 1;
 
-    TimesDay = 10;
-    RespondTime = 10;
-    TXperUse = 2;
-    AvgTXTime = 5;
-    AvgRXTime = 2;
+    // The usage entries start at the values of their start texts.
+    for (const EntryRow &e : UsageEntries) {
+        float value = 0;
+        for (const char *c = e.start; *c; ++c)
+            value = value * 10 + static_cast<float>(*c - '0');
+        this->*e.field = value;
+    }
     ResetTime = 10;
 
     CalcError = 0;

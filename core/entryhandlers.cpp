@@ -45,7 +45,7 @@ bool EntryHandlers::IsDigitKey(int code)
 
 void EntryHandlers::TextChanged(Ctl entry)
 {
-    const EntryLimits *e = FindEntry(entry);
+    const EntryRow *e = FindEntry(entry);
     if (!e)
         return;
     const std::string text = view_.Text(entry);
@@ -71,7 +71,7 @@ void EntryHandlers::TextChanged(Ctl entry)
 
 void EntryHandlers::FocusLost(Ctl entry)
 {
-    const EntryLimits *e = FindEntry(entry);
+    const EntryRow *e = FindEntry(entry);
     if (!e)
         return;
     state_.LowLimit = e->low;

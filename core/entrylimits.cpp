@@ -41,7 +41,7 @@ std::optional<std::string> DigitsOnly(std::string_view text)
 
 std::optional<std::string> AcceptedText(Ctl entry, std::string_view value)
 {
-    const EntryLimits *e = FindEntry(entry);
+    const EntryRow *e = FindEntry(entry);
     std::optional<std::string> digits = DigitsOnly(value);
     if (!e || !digits || !FitsLength(entry, digits->size())
         || OutsideLimits(static_cast<float>(ReadNumber(*digits, ".")), e->low, e->high))

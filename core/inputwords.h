@@ -3,10 +3,13 @@
 #include "core/controlid.h"
 
 #include <array>
+#include <optional>
 #include <span>
+#include <string>
 #include <string_view>
 
-// The command line's words for the inputs, which a page's link uses too.
+// The words for the choices on the command line and in a page's link, and their one reader.
+// The entries' words are in their rows (core/entrylimits.h).
 
 // A word for an option button.
 struct Choice {
@@ -21,35 +24,35 @@ inline constexpr std::array<Choice, 3> BatteryChoices{
 inline constexpr std::array<Choice, 2> OperationChoices{
     {{"auto-off", Ctl::optTurnoff}, {"intercom", Ctl::optIntercom}}};
 
-// An input that fills a numeric entry: its name, the entry, its key in
-// the json and csv output, the name of its value in the help and its unit.
-struct EntryOption {
-    std::string_view name;
-    Ctl entry;
-    std::string_view key;
-    std::string_view valueName;
-    std::string_view unit;
+// Reads the words of the choices, whatever their letters' case.
+namespace ChoiceWords {
+
+// Whether two words are the same but for the case of their ASCII letters.
+bool Same(std::string_view a, std::string_view b);
+// The option of that word, or nothing.
+std::optional<Ctl> Find(std::span<const Choice> choices, std::string_view word);
+// The word of the option, or the first of the choices for none of theirs.
+std::string_view WordOf(std::span<const Choice> choices, Ctl option);
+
+// The radio model: "130" or "270", also with the caption's prefix "ZMR-".
+std::optional<Ctl> Radio(std::string_view word);
+// The operation: "auto-off" or "intercom".
+std::optional<Ctl> Operation(std::string_view word);
+
+// A battery is a word or a custom capacity.
+struct Battery {
+    Ctl option;
+    // The capacity's text as the custom entry takes it, for a custom battery given by it.
+    std::optional<std::string> capacity;
 };
+// The battery of the word: "alkaline", "nicd" ("custom" too where customWord is set), or a
+// capacity the custom entry takes; nothing for any other word.
+std::optional<Battery> ReadBattery(std::string_view word, bool customWord);
 
-// The five usage entries in the window's order, then the custom battery capacity.
-inline constexpr std::array<EntryOption, 6> EntryOptions{{
-    {"uses-per-day", Ctl::txtTimesDay, "uses_per_day", "N", ""},
-    {"response-time", Ctl::txtRespondTime, "response_time_s", "S", " seconds"},
-    {"transmissions-per-use", Ctl::txtTXperUse, "transmissions_per_use", "N", ""},
-    {"transmission-length", Ctl::txtAvgTXTime, "transmission_length_s", "S", " seconds"},
-    {"message-length", Ctl::txtAvgRXTime, "message_length_s", "S", " seconds"},
-    {"battery", Ctl::txtCustom, "custom_capacity_mah", "MAH", " mAH"},
-}};
-
-inline constexpr const EntryOption &CustomBattery = EntryOptions.back();
-// The five usage entries alone.
-inline constexpr std::span<const EntryOption> UsageOptions{EntryOptions.data(), EntryOptions.size() - 1};
-
-// The option of that name, or nullptr.
-constexpr const EntryOption *FindEntryOption(std::string_view name)
+// Battery Saver goes with Intercom only.
+constexpr bool SaverGoesWith(Ctl operation)
 {
-    for (const EntryOption &o : EntryOptions)
-        if (o.name == name)
-            return &o;
-    return nullptr;
+    return operation == Ctl::optIntercom;
 }
+
+} // namespace ChoiceWords

@@ -18,13 +18,11 @@ constexpr std::string_view OperationKey = "operation";
 constexpr std::string_view SaverKey = "battery-saver";
 constexpr std::string_view Yes = "yes";
 constexpr std::string_view No = "no";
-// The radio's words may also carry the model's prefix, as its caption does.
-constexpr std::string_view ModelPrefix = "ZMR-";
 
 // The keys, in the order they are written: the choices, then the usage entries.
 enum ChoiceSlot : std::size_t { RadioSlot, BatterySlot, OperationSlot, SaverSlot };
 constexpr std::array<std::string_view, 4> ChoiceKeys{RadioKey, BatteryKey, OperationKey, SaverKey};
-constexpr std::size_t KeyCount = ChoiceKeys.size() + UsageOptions.size();
+constexpr std::size_t KeyCount = ChoiceKeys.size() + UsageEntries.size();
 
 // No key, and no word of a choice, is longer than this; a longer text is none of them.
 constexpr std::size_t LongestWord = 24;
@@ -104,46 +102,21 @@ std::string Shortened(std::string_view raw)
 // An entry's limits in words: "from 1 to 255".
 std::string LimitsInWords(Ctl entry)
 {
-    const EntryLimits &e = *FindEntry(entry);
+    const EntryRow &e = *FindEntry(entry);
     return "from " + std::to_string(static_cast<long>(e.low)) + " to " + std::to_string(static_cast<long>(e.high));
 }
 
-bool SameWord(std::string_view a, std::string_view b)
-{
-    if (a.size() != b.size())
-        return false;
-    for (std::size_t i = 0; i < a.size(); ++i) {
-        const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
-        if (lower(a[i]) != lower(b[i]))
-            return false;
-    }
-    return true;
-}
+using ChoiceWords::Same;
+using ChoiceWords::WordOf;
 
-std::optional<Ctl> FindChoice(std::span<const Choice> choices, std::string_view word)
-{
-    for (const Choice &c : choices)
-        if (SameWord(c.name, word))
-            return c.option;
-    return std::nullopt;
-}
-
-std::string_view WordOf(std::span<const Choice> choices, Ctl option)
-{
-    for (const Choice &c : choices)
-        if (c.option == option)
-            return c.name;
-    return choices.front().name;
-}
-
-// The key's place among ChoiceKeys and then UsageOptions, or KeyCount for no key.
+// The key's place among ChoiceKeys and then UsageEntries, or KeyCount for no key.
 std::size_t KeySlot(std::string_view key)
 {
     for (std::size_t i = 0; i < ChoiceKeys.size(); ++i)
         if (key == ChoiceKeys[i])
             return i;
-    for (std::size_t i = 0; i < UsageOptions.size(); ++i)
-        if (key == UsageOptions[i].name)
+    for (std::size_t i = 0; i < UsageEntries.size(); ++i)
+        if (key == UsageEntries[i].word)
             return ChoiceKeys.size() + i;
     return KeyCount;
 }
@@ -152,17 +125,17 @@ std::size_t KeySlot(std::string_view key)
 // would. For each text that would make the day's operation longer than a day, refused(i) gives
 // the entry another text to try instead, or none.
 template <typename Refused>
-void KeepWithinADay(std::array<std::optional<std::string>, EntryOptions.size()> &entries, Refused refused)
+void KeepWithinADay(std::array<std::optional<std::string>, Entries.size()> &entries, Refused refused)
 {
     CalcState state;
     state.SetStartValues();
     TextControlView scratch(".");
     EntryHandlers handlers(state, scratch);
-    for (std::size_t i = 0; i < UsageOptions.size(); ++i) {
+    for (std::size_t i = 0; i < UsageEntries.size(); ++i) {
         while (entries[i]) {
             const CalcState before = state;
-            scratch.SetText(UsageOptions[i].entry, *entries[i]);
-            handlers.TextChanged(UsageOptions[i].entry);
+            scratch.SetText(UsageEntries[i].id, *entries[i]);
+            handlers.TextChanged(UsageEntries[i].id);
             if (state.CalcError == 0)
                 break;
             state = before;
@@ -201,7 +174,7 @@ public:
     // message keeps its start value).
     void Finish()
     {
-        if (in_.batterySaver && in_.operation != Ctl::optIntercom) {
+        if (in_.batterySaver && !ChoiceWords::SaverGoesWith(in_.operation)) {
             in_.batterySaver = false;
             Ignore(pairs_[SaverSlot], "Battery Saver goes with Intercom only");
         }
@@ -217,31 +190,28 @@ private:
     {
         if (slot >= ChoiceKeys.size()) {
             const std::size_t i = slot - ChoiceKeys.size();
-            in_.entries[i] = AcceptedText(UsageOptions[i].entry, Decoded(rawValue, std::string::npos));
+            in_.entries[i] = AcceptedText(UsageEntries[i].id, Decoded(rawValue, std::string::npos));
             return in_.entries[i].has_value();
         }
         std::string word = Decoded(rawValue, slot == BatterySlot ? std::string::npos : LongestWord + 1);
         switch (slot) {
-        case RadioSlot: {
-            if (SameWord(std::string_view(word).substr(0, ModelPrefix.size()), ModelPrefix))
-                word.erase(0, ModelPrefix.size());
-            return Choose(RadioChoices, word, in_.radio);
-        }
+        case RadioSlot:
+            return Choose(ChoiceWords::Radio(word), in_.radio);
         case BatterySlot: {
-            if (Choose(BatteryChoices, word, in_.battery))
-                return true;
-            std::optional<std::string> &capacity = in_.entries.back();
-            capacity = AcceptedText(CustomBattery.entry, word);
-            if (capacity)
-                in_.battery = Ctl::optCustom;
-            return capacity.has_value();
+            const std::optional<ChoiceWords::Battery> battery = ChoiceWords::ReadBattery(word, true);
+            if (!battery)
+                return false;
+            in_.battery = battery->option;
+            if (battery->capacity)
+                in_.entries.back() = battery->capacity;
+            return true;
         }
         case OperationSlot:
-            return Choose(OperationChoices, word, in_.operation);
+            return Choose(ChoiceWords::Operation(word), in_.operation);
         default:
-            if (!SameWord(word, Yes) && !SameWord(word, No))
+            if (!Same(word, Yes) && !Same(word, No))
                 return false;
-            in_.batterySaver = SameWord(word, Yes);
+            in_.batterySaver = Same(word, Yes);
             return true;
         }
     }
@@ -250,16 +220,15 @@ private:
     {
         switch (slot) {
         case RadioSlot: return "not a radio model";
-        case BatterySlot: return "not a battery, nor a capacity " + LimitsInWords(CustomBattery.entry);
+        case BatterySlot: return "not a battery, nor a capacity " + LimitsInWords(CustomCapacity.id);
         case OperationSlot: return "not an operation";
         case SaverSlot: return "not yes or no";
-        default: return "not a whole number " + LimitsInWords(UsageOptions[slot - ChoiceKeys.size()].entry);
+        default: return "not a whole number " + LimitsInWords(UsageEntries[slot - ChoiceKeys.size()].id);
         }
     }
 
-    static bool Choose(std::span<const Choice> choices, std::string_view word, Ctl &chosen)
+    static bool Choose(std::optional<Ctl> choice, Ctl &chosen)
     {
-        const std::optional<Ctl> choice = FindChoice(choices, word);
         chosen = choice.value_or(chosen);
         return choice.has_value();
     }
@@ -312,9 +281,9 @@ std::string WriteLinkFragment(const LinkInputs &inputs)
     out += inputs.battery == Ctl::optCustom && custom ? Encoded(*custom) : std::string(WordOf(BatteryChoices, inputs.battery));
     out += '&' + std::string(OperationKey) + '=' + std::string(WordOf(OperationChoices, inputs.operation));
     out += '&' + std::string(SaverKey) + '=' + std::string(inputs.batterySaver ? Yes : No);
-    for (std::size_t i = 0; i < UsageOptions.size(); ++i)
+    for (std::size_t i = 0; i < UsageEntries.size(); ++i)
         if (inputs.entries[i])
-            out += '&' + std::string(UsageOptions[i].name) + '=' + Encoded(*inputs.entries[i]);
+            out += '&' + std::string(UsageEntries[i].word) + '=' + Encoded(*inputs.entries[i]);
     return out + FieldLink::Pairs(inputs.field);
 }
 
@@ -331,16 +300,16 @@ LinkInputs ShownInputs(const ControlView &view, const LinkInputs &accepted)
             if (view.IsChecked(c.option))
                 *chosen = c.option;
     }
-    shown.batterySaver = shown.operation == Ctl::optIntercom && view.IsChecked(Ctl::ckbBatterySaver);
-    for (std::size_t i = 0; i < EntryOptions.size(); ++i) {
+    shown.batterySaver = ChoiceWords::SaverGoesWith(shown.operation) && view.IsChecked(Ctl::ckbBatterySaver);
+    for (std::size_t i = 0; i < Entries.size(); ++i) {
         // A value the check on leaving put back starts with a space.
-        const std::string text = view.Text(EntryOptions[i].entry);
+        const std::string text = view.Text(Entries[i].id);
         const std::size_t first = text.find_first_not_of(' ');
-        if (std::optional<std::string> taken = AcceptedText(EntryOptions[i].entry, text.substr(std::min(first, text.size()))))
+        if (std::optional<std::string> taken = AcceptedText(Entries[i].id, text.substr(std::min(first, text.size()))))
             shown.entries[i] = std::move(taken);
     }
     // A value typed over the over-a-day message stays in its entry until the user leaves it.
-    std::array<bool, EntryOptions.size()> triedAccepted{};
+    std::array<bool, Entries.size()> triedAccepted{};
     KeepWithinADay(shown.entries, [&](std::size_t i) {
         const bool first = !triedAccepted[i];
         triedAccepted[i] = true;
@@ -374,10 +343,10 @@ void ApplyLinkInputs(const LinkInputs &inputs, const ControlView &view, UserActi
     select(inputs.radio);
     select(inputs.battery);
     if (inputs.battery == Ctl::optCustom)
-        type(CustomBattery.entry, inputs.entries.back());
+        type(CustomCapacity.id, inputs.entries.back());
     select(inputs.operation);
     if (inputs.operation == Ctl::optIntercom && view.IsChecked(Ctl::ckbBatterySaver) != inputs.batterySaver)
         user.Press(Ctl::ckbBatterySaver);
-    for (std::size_t i = 0; i < UsageOptions.size(); ++i)
-        type(UsageOptions[i].entry, inputs.entries[i]);
+    for (std::size_t i = 0; i < UsageEntries.size(); ++i)
+        type(UsageEntries[i].id, inputs.entries[i]);
 }

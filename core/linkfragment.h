@@ -2,6 +2,7 @@
 
 #include "core/controlid.h"
 #include "core/fieldconditions.h"
+#include "core/entrylimits.h"
 #include "core/inputwords.h"
 
 #include <array>
@@ -22,9 +23,9 @@ struct LinkInputs {
     Ctl battery = Ctl::optAlkaline;
     Ctl operation = Ctl::optTurnoff;
     bool batterySaver = false;
-    // The entries' texts in the order of EntryOptions (the five usage entries, then the custom
+    // The entries' texts in the order of Entries (the five usage entries, then the custom
     // capacity); an entry left out keeps the text it starts with.
-    std::array<std::optional<std::string>, EntryOptions.size()> entries;
+    std::array<std::optional<std::string>, Entries.size()> entries;
     // The field conditions, the install date and the target, behind v=1.
     FieldInputs field;
 

@@ -91,7 +91,7 @@ bool TargetSearch::ReachedWithCapacity(int capacityMah) const
 // life that more uses reach.
 std::optional<int> TargetSearch::MostUses() const
 {
-    const EntryLimits &uses = *FindEntry(Ctl::txtTimesDay);
+    const EntryRow &uses = *FindEntry(Ctl::txtTimesDay);
     return LastReached(static_cast<int>(uses.low), static_cast<int>(uses.high),
                        [this](int value) { return ReachedWithUses(value); });
 }
@@ -99,7 +99,7 @@ std::optional<int> TargetSearch::MostUses() const
 // The usable charge, and with it the life before and after truncation, grows with the capacity.
 std::optional<int> TargetSearch::SmallestCapacity() const
 {
-    const EntryLimits &capacity = *FindEntry(Ctl::txtCustom);
+    const EntryRow &capacity = *FindEntry(Ctl::txtCustom);
     return FirstReached(static_cast<int>(capacity.low), static_cast<int>(capacity.high),
                         [this](int value) { return ReachedWithCapacity(value); });
 }

@@ -53,7 +53,7 @@ std::optional<Failure> CheckFocus(const WindowSnapshot &w)
 
 std::optional<Failure> CheckEntries(const CalcState &s, const WindowSnapshot &w)
 {
-    for (const EntryLimits &e : Entries) {
+    for (const EntryRow &e : Entries) {
         const WindowSnapshot::Control &c = w[e.id];
         const std::string name(c.name);
         if (!c.text.empty() && ReadEntryInput(e.id, c.text) != EntryInput::Number)
@@ -196,5 +196,5 @@ bool WindowRules::IsKnownMessage(std::string_view text, std::string_view title, 
     if (title != LimitTitle)
         return false;
     return std::any_of(Entries.begin(), Entries.end(),
-                       [&](const EntryLimits &e) { return text == LimitMessage(e.low, e.high, separator); });
+                       [&](const EntryRow &e) { return text == LimitMessage(e.low, e.high, separator); });
 }

@@ -2,12 +2,10 @@
 // clicks, focus moves in any order, pasted and assistive-tool text; the window's rules
 // (WindowRules) are checked after every event, and every message shown must be a known one.
 // A failure prints the events up to the one that broke a rule.
-#include "core/calcstate.h"
-#include "core/windowhandlers.h"
 #include "core/windowrules.h"
 #include "fuzz/fuzzinput.h"
-#include "fuzz/fuzzwindow.h"
 #include "layout/layout.h"
+#include "session/session.h"
 
 #include <array>
 #include <cstdio>
@@ -18,9 +16,9 @@ namespace {
 
 constexpr std::array<std::string_view, 3> Separators{".", ",", "\xd9\xab"};
 
-using Key = FuzzWindow::Key;
+using Key = UserView::Key;
 
-constexpr std::array<std::pair<Key, const char *>, 10> Keys{{{Key::Backspace, "Backspace"},
+constexpr std::array<std::pair<Key, const char *>, 12> Keys{{{Key::Backspace, "Backspace"},
                                                              {Key::Delete, "Delete"},
                                                              {Key::Tab, "Tab"},
                                                              {Key::Backtab, "Shift+Tab"},
@@ -29,32 +27,33 @@ constexpr std::array<std::pair<Key, const char *>, 10> Keys{{{Key::Backspace, "B
                                                              {Key::Up, "Up"},
                                                              {Key::Down, "Down"},
                                                              {Key::Space, "Space"},
-                                                             {Key::Enter, "Enter"}}};
+                                                             {Key::Enter, "Enter"},
+                                                             {Key::Home, "Home"},
+                                                             {Key::End, "End"}}};
 
 const char *Name(Ctl id)
 {
     return Layout::Of(id).name;
 }
 
-// The window under events, checked after each one.
-class Session {
+// The session under events, checked after each one.
+class CheckedSession {
 public:
-    explicit Session(std::string_view separator)
-        : separator_(separator), window_{std::string(separator)}, handlers_(state_, window_)
+    explicit CheckedSession(std::string_view separator)
+        : separator_(separator), session_{std::string(separator)}, window_(session_.View())
     {
-        window_.SetEvents(&handlers_);
-        handlers_.Loaded();
+        session_.Start();
         Done(std::string("start, decimal separator ") + Quote(separator));
     }
 
-    FuzzWindow &Window() { return window_; }
+    UserView &Window() { return window_; }
     std::size_t Events() const { return events_.size(); }
 
     // Records the event just played and checks every rule.
     void Done(std::string event)
     {
         events_.push_back(std::move(event));
-        if (const auto failure = rules_.Check(state_, window_.Snapshot()))
+        if (const auto failure = rules_.Check(session_.State(), window_.Snapshot()))
             Report(failure->rule, failure->detail);
         for (; messages_ < window_.Messages().size(); ++messages_) {
             const auto &m = window_.Messages()[messages_];
@@ -73,18 +72,17 @@ private:
     }
 
     std::string_view separator_;
-    CalcState state_;
-    FuzzWindow window_;
-    WindowHandlers handlers_;
+    Session session_;
+    UserView &window_;
     WindowRules rules_;
     std::vector<std::string> events_;
     std::size_t messages_ = 0;
 };
 
 // Plays events read from in on the window: one, or a few digits typed in a row.
-void Play(FuzzInput &in, Session &session)
+void Play(FuzzInput &in, CheckedSession &session)
 {
-    FuzzWindow &window = session.Window();
+    UserView &window = session.Window();
     session.Done([&]() -> std::string {
     switch (in.Below(9)) {
     case 0: {
@@ -110,7 +108,7 @@ void Play(FuzzInput &in, Session &session)
     }
     case 4: {
         const Ctl id = static_cast<Ctl>(in.Below(CtlCount));
-        window.MoveFocus(id);
+        window.Focus(id);
         return std::string("focus to ") + Name(id);
     }
     case 5: {
@@ -153,7 +151,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     FuzzInput in(data, size);
     const std::string_view separator = Separators[in.Below(Separators.size())];
 
-    Session session(separator);
+    CheckedSession session(separator);
     while (!in.Empty() && session.Events() < 400)
         Play(in, session);
     return 0;

@@ -6,35 +6,22 @@
 #include "core/entrylimits.h"
 #include "core/fieldlink.h"
 #include "core/linkfragment.h"
-#include "core/useractions.h"
-#include "core/windowhandlers.h"
 #include "core/windowrules.h"
 #include "fuzz/fuzzinput.h"
-#include "fuzz/fuzzwindow.h"
 #include "layout/layout.h"
+#include "session/session.h"
 
 #include <cstring>
 #include <memory>
 
 namespace {
 
-// The window's user as a link drives it.
-class LinkUser final : public UserActions {
-public:
-    explicit LinkUser(FuzzWindow &window) : window_(window) {}
-    void Press(Ctl id) override { window_.Press(id); }
-    void Type(Ctl entry, std::string_view text) override { window_.Enter(entry, text); }
-
-private:
-    FuzzWindow &window_;
-};
-
 std::string Describe(const LinkInputs &in)
 {
     std::string out = std::string(Layout::Of(in.radio).name) + ' ' + Layout::Of(in.battery).name + ' '
         + Layout::Of(in.operation).name + (in.batterySaver ? " saver" : "");
     for (std::size_t i = 0; i < in.entries.size(); ++i)
-        out += ' ' + std::string(EntryOptions[i].name) + '=' + (in.entries[i] ? Quote(*in.entries[i]) : "start");
+        out += ' ' + std::string(Entries[i].word) + '=' + (in.entries[i] ? Quote(*in.entries[i]) : "start");
     return out + " field" + (in.field.conditionsOn ? " on" : " off") + FieldLink::Pairs(in.field);
 }
 
@@ -58,7 +45,7 @@ void CheckInputs(const LinkInputs &in, const std::string &fragment)
     for (std::size_t i = 0; i < in.entries.size(); ++i) {
         if (!in.entries[i])
             continue;
-        const EntryLimits &limits = *FindEntry(EntryOptions[i].entry);
+        const EntryRow &limits = *FindEntry(Entries[i].id);
         const std::string &text = *in.entries[i];
         if (text.empty() || text.size() > static_cast<std::size_t>(Layout::Of(limits.id).maxLength)
             || text.find_first_not_of("0123456789") != std::string::npos
@@ -80,25 +67,22 @@ void CheckInputs(const LinkInputs &in, const std::string &fragment)
 // The inputs shown on a window that starts as the program does, as a page shows its link.
 void CheckShown(const LinkInputs &in, const std::string &fragment)
 {
-    CalcState state;
-    FuzzWindow window(".");
-    WindowHandlers handlers(state, window);
-    window.SetEvents(&handlers);
-    handlers.Loaded();
-    LinkUser user(window);
-    ApplyLinkInputs(in, window, user);
+    Session session(".");
+    session.Start();
+    UserView &window = session.View();
+    ApplyLinkInputs(in, window, window);
     const auto fail = [&](const std::string &rule, const std::string &detail) {
         Broken(rule, Quote(fragment) + " reads as " + Describe(in) + ": " + detail);
     };
     if (!window.Messages().empty())
         fail("a link brings no message", window.Messages().front().title);
-    if (const auto failure = WindowRules().Check(state, window.Snapshot()))
+    if (const auto failure = WindowRules().Check(session.State(), window.Snapshot()))
         fail(failure->rule, failure->detail);
     // Every entry the link leaves out shows its start text.
     LinkInputs expected = in;
     for (std::size_t i = 0; i < expected.entries.size(); ++i)
         if (!expected.entries[i])
-            expected.entries[i] = Layout::Of(EntryOptions[i].entry).text;
+            expected.entries[i] = Layout::Of(Entries[i].id).text;
     const LinkInputs shown = ShownInputs(window, in);
     if (!Same(shown, expected))
         fail("the window shows the link's inputs", Describe(shown));

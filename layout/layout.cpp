@@ -12,34 +12,38 @@ namespace {
 constexpr unsigned ResultBox = ReadOnly | NoBorder | Centred | NotTabStop;
 constexpr std::optional<Ctl> InWindow;
 
-// Each entry's row takes its greatest length from the limits table.
-constexpr std::array<ControlLayout, CtlCount> WithEntryLengths(std::array<ControlLayout, CtlCount> table)
+// Each entry takes its start text and its greatest length from its row.
+constexpr std::array<ControlLayout, CtlCount> WithEntryRows(std::array<ControlLayout, CtlCount> table)
 {
     // Ids compared, not FindEntry's pointer: the sanitizers' checks keep that from a constant.
-    for (ControlLayout &c : table)
-        for (const EntryLimits &e : Entries)
-            if (e.id == c.id)
+    for (ControlLayout &c : table) {
+        for (const EntryRow &e : Entries) {
+            if (e.id == c.id) {
+                c.text = e.start;
                 c.maxLength = e.maxLength;
+            }
+        }
+    }
     return table;
 }
 
 // clang-format off
-constexpr std::array<ControlLayout, CtlCount> Table = WithEntryLengths({{
+constexpr std::array<ControlLayout, CtlCount> Table = WithEntryRows({{
     {Ctl::txtTotalUse, "txtTotalUse", Kind::TextBox, InWindow, 1680, 5280, 735, 285, "325.5", nullptr, FontStyle::Regular, White, Black, ResultBox, "Total Daily Use", "mAH"},
     {Ctl::txtCapacity, "txtCapacity", Kind::TextBox, InWindow, 1680, 5040, 735, 285, "14000", nullptr, FontStyle::Regular, White, Black, ResultBox, "Battery Capacity", "mAH"},
     {Ctl::txtTransmissions, "txtTransmissions", Kind::TextBox, InWindow, 6840, 5280, 735, 285, "325.5", nullptr, FontStyle::Regular, White, Black, ResultBox, "Total Transmissions", "Transmissions"},
     {Ctl::txtBatteryLife, "txtBatteryLife", Kind::TextBox, InWindow, 6840, 5040, 735, 285, "325.5", nullptr, FontStyle::Regular, White, Black, ResultBox, "Battery Life", "Days"},
-    {Ctl::txtAvgRXTime, "txtAvgRXTime", Kind::TextBox, InWindow, 5760, 4320, 855, 285, "2", "1 - 255 seconds", FontStyle::Regular, White, Black, Centred, "What is the average length of each response message?", nullptr},
-    {Ctl::txtAvgTXTime, "txtAvgTXTime", Kind::TextBox, InWindow, 5760, 3960, 855, 285, "5", "1 - 255 seconds", FontStyle::Regular, White, Black, Centred, "What is the average length of each transmission?", nullptr},
-    {Ctl::txtTXperUse, "txtTXperUse", Kind::TextBox, InWindow, 5760, 3600, 855, 285, "2", "1 - 20 times", FontStyle::Regular, White, Black, Centred, "How many times will the Callbox transmit each time it is used?", nullptr},
-    {Ctl::txtRespondTime, "txtRespondTime", Kind::TextBox, InWindow, 5760, 2880, 855, 285, "10", "1 - 255 seconds", FontStyle::Regular, White, Black, Centred, "How long does it take to respond to a call from the Callbox?", nullptr},
-    {Ctl::txtTimesDay, "txtTimesDay", Kind::TextBox, InWindow, 5760, 2520, 855, 285, "10", "1 - 100 times per day", FontStyle::Regular, White, Black, Centred, "How many times per day will the Callbox be used?", nullptr},
+    {Ctl::txtAvgRXTime, "txtAvgRXTime", Kind::TextBox, InWindow, 5760, 4320, 855, 285, nullptr, "1 - 255 seconds", FontStyle::Regular, White, Black, Centred, "What is the average length of each response message?", nullptr},
+    {Ctl::txtAvgTXTime, "txtAvgTXTime", Kind::TextBox, InWindow, 5760, 3960, 855, 285, nullptr, "1 - 255 seconds", FontStyle::Regular, White, Black, Centred, "What is the average length of each transmission?", nullptr},
+    {Ctl::txtTXperUse, "txtTXperUse", Kind::TextBox, InWindow, 5760, 3600, 855, 285, nullptr, "1 - 20 times", FontStyle::Regular, White, Black, Centred, "How many times will the Callbox transmit each time it is used?", nullptr},
+    {Ctl::txtRespondTime, "txtRespondTime", Kind::TextBox, InWindow, 5760, 2880, 855, 285, nullptr, "1 - 255 seconds", FontStyle::Regular, White, Black, Centred, "How long does it take to respond to a call from the Callbox?", nullptr},
+    {Ctl::txtTimesDay, "txtTimesDay", Kind::TextBox, InWindow, 5760, 2520, 855, 285, nullptr, "1 - 100 times per day", FontStyle::Regular, White, Black, Centred, "How many times per day will the Callbox be used?", nullptr},
     {Ctl::Frame3, "Frame3", Kind::Frame, InWindow, 5160, 1680, 3615, 700, nullptr, nullptr, FontStyle::Regular, White, Black, 0, "Select Automatic Turn-Off or Intercom operation.", nullptr},
     {Ctl::ckbBatterySaver, "ckbBatterySaver", Kind::CheckBox, Ctl::Frame3, 2040, 360, 1335, 255, "Battery Saver", "Battery Saver increases battery life with Intercom operation", FontStyle::Regular, White, Black, Hidden, nullptr, nullptr},
     {Ctl::optIntercom, "optIntercom", Kind::Option, Ctl::Frame3, 2040, 150, 1455, 195, "Intercom", "Callbox is on all the time", FontStyle::Regular, White, Black, 0, nullptr, nullptr},
     {Ctl::optTurnoff, "optTurnoff", Kind::Option, Ctl::Frame3, 120, 150, 1575, 195, "Auto Turn-Off", "Push-to-talk button must be pushed to turn Callbox on", FontStyle::Regular, White, Black, Selected, nullptr, nullptr},
     {Ctl::Frame2, "Frame2", Kind::Frame, InWindow, 2400, 1080, 6375, 615, nullptr, nullptr, FontStyle::Regular, White, Black, 0, "Select a battery.", nullptr},
-    {Ctl::txtCustom, "txtCustom", Kind::TextBox, Ctl::Frame2, 4440, 200, 855, 285, "10000", "1000 - 100,000 mAH", FontStyle::Regular, White, Black, Hidden | Centred, "Custom battery capacity", nullptr},
+    {Ctl::txtCustom, "txtCustom", Kind::TextBox, Ctl::Frame2, 4440, 200, 855, 285, nullptr, "1000 - 100,000 mAH", FontStyle::Regular, White, Black, Hidden | Centred, "Custom battery capacity", nullptr},
     {Ctl::optCustom, "optCustom", Kind::Option, Ctl::Frame2, 3000, 120, 1575, 435, "Custom Battery", "Select to specify battery capacity", FontStyle::Regular, White, Black, WordWrap, nullptr, nullptr},
     {Ctl::optAlkaline, "optAlkaline", Kind::Option, Ctl::Frame2, 120, 120, 1215, 435, "14,000 mAH Alkaline", "Typical D-cell Alkaline battery", FontStyle::Regular, White, Black, Selected | WordWrap, nullptr, nullptr},
     {Ctl::optNiCd, "optNiCd", Kind::Option, Ctl::Frame2, 1680, 120, 1095, 435, "5000 mAH NiCd", "Typical D-cell NiCd battery", FontStyle::Regular, White, Black, WordWrap, nullptr, nullptr},
@@ -107,15 +111,6 @@ constexpr bool TableInControlOrder()
 }
 static_assert(TableInControlOrder(), "the layout table lists the controls in their stacking order");
 
-constexpr bool EntriesHoldTheirLimitsLength()
-{
-    for (const EntryLimits &e : Entries)
-        if (Table[Index(e.id)].maxLength != e.maxLength)
-            return false;
-    return true;
-}
-static_assert(EntriesHoldTheirLimitsLength(), "each entry holds as many characters as the limits table says");
-
 } // namespace
 
 namespace Layout {
@@ -143,6 +138,21 @@ const FontFace &FaceOf(FontStyle style)
 std::span<const Ctl> FocusOrder()
 {
     return Focus;
+}
+
+bool TakesFocus(Kind kind)
+{
+    return kind == Kind::TextBox || kind == Kind::Option || kind == Kind::CheckBox;
+}
+
+bool TakesFocus(Ctl id)
+{
+    return TakesFocus(Of(id).kind);
+}
+
+Ctl StartFocus()
+{
+    return *std::find_if(Focus.begin(), Focus.end(), [](Ctl id) { return !(Of(id).flags & Hidden); });
 }
 
 std::optional<Ctl> TabStep(std::optional<Ctl> from, bool forward, const std::function<bool(Ctl)> &shows,

@@ -76,6 +76,11 @@ const FontFace &FaceOf(FontStyle style);
 
 // The focus order; the four result boxes at the end take the focus, but not from the Tab key.
 std::span<const Ctl> FocusOrder();
+// Whether a control of that kind takes the focus: the text boxes, the options and the check box.
+bool TakesFocus(Kind kind);
+bool TakesFocus(Ctl id);
+// Where the focus is when the window starts: the first control of the focus order shown as built.
+Ctl StartFocus();
 
 // Where Tab (forward) or Shift+Tab moves the focus from a control, or from none: round the focus
 // order to the next Tab stop that shows, an option only where it is the selected one of its frame

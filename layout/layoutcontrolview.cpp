@@ -9,12 +9,7 @@ LayoutControlView::LayoutControlView(std::string separator)
     for (const ControlLayout &layout : Layout::Controls())
         Build(layout.id, {layout.text ? layout.text : "", !(layout.flags & Hidden),
                           (layout.flags & Selected) != 0, layout.back, layout.fore});
-    for (Ctl id : Layout::FocusOrder()) {
-        if (IsVisible(id)) {
-            BuildFocus(id);
-            break;
-        }
-    }
+    BuildFocus(Layout::StartFocus());
 }
 
 void LayoutControlView::Press(Ctl id)

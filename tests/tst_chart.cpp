@@ -1,4 +1,4 @@
-#include "chart/calculation.h"
+#include "session/calculation.h"
 #include "chart/sweepchart.h"
 #include "core/entrylimits.h"
 #include "cli/commandline.h"

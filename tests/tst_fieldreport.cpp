@@ -1,4 +1,4 @@
-#include "chart/calculation.h"
+#include "session/calculation.h"
 #include "core/entrylimits.h"
 #include "core/fieldconditions.h"
 #include "core/fieldreport.h"
@@ -166,8 +166,8 @@ void TestFieldReport::searchesAgreeWithEveryValue()
         {"alkaline", "auto-off", false, 20, 0, 0, 729, false},
         {"alkaline", "auto-off", false, 20, 0, 0, 1, false},
     };
-    const EntryLimits &uses = *FindEntry(Ctl::txtTimesDay);
-    const EntryLimits &capacity = *FindEntry(Ctl::txtCustom);
+    const EntryRow &uses = *FindEntry(Ctl::txtTimesDay);
+    const EntryRow &capacity = *FindEntry(Ctl::txtCustom);
     for (const Setting &s : settings) {
         Calculation calc(".");
         Prepare(calc, s.battery, s.operation);

@@ -123,8 +123,8 @@ void TestLinkFragment::applyShowsTheInputs()
     QCOMPARE(shown.operation, inputs.operation);
     QCOMPARE(shown.batterySaver, inputs.batterySaver);
     QCOMPARE(view.IsVisible(Ctl::txtCustom), inputs.battery == Ctl::optCustom);
-    for (std::size_t i = 0; i < EntryOptions.size(); ++i) {
-        const Ctl entry = EntryOptions[i].entry;
+    for (std::size_t i = 0; i < Entries.size(); ++i) {
+        const Ctl entry = Entries[i].id;
         const std::string expected = inputs.entries[i].value_or(Layout::Of(entry).text);
         QCOMPARE(Q(view.Text(entry)), Q(expected));
     }

@@ -104,17 +104,17 @@ void TestPageWriter::fontsHoldEveryCharacterShown()
     for (const ControlLayout &c : Layout::Controls())
         if (c.text)
             shown.push_back(c.text);
-    for (const EntryLimits &e : Entries)
+    for (const EntryRow &e : Entries)
         for (const char *separator : {".", ","})
             shown.push_back(LimitMessage(e.low, e.high, separator));
     // The chart's drawn texts, for each entry, with every choice and input named and a stretch
     // over a day.
-    for (const EntryLimits &e : Entries) {
+    for (const EntryRow &e : Entries) {
         SweepInputs inputs{e.id, {}, {}};
         for (const ControlLayout &c : Layout::Controls())
             if ((c.kind == Kind::Option || c.kind == Kind::CheckBox) && c.text)
                 inputs.choices.emplace_back(c.text);
-        for (const EntryLimits &other : Entries)
+        for (const EntryRow &other : Entries)
             if (other.id != e.id)
                 inputs.entries.emplace_back(other.id, 12.5);
         const std::vector<SweepRow> rows{{1, false, 2.5, 3}, {2, true, 0, 0}, {3, false, 1.5, 4}};

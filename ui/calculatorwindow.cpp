@@ -52,7 +52,7 @@ CalculatorWindow::CalculatorWindow(QWidget *parent)
     // Beside the calculator, opened from its context menu or a shortcut: nothing of it moves.
     fieldOpener_ = new FieldOpener(this, controls_, state_, *view_);
 
-    Control(Layout::FocusOrder().front())->setFocus(Qt::OtherFocusReason);
+    Control(Layout::StartFocus())->setFocus(Qt::OtherFocusReason);
 }
 
 CalculatorWindow::~CalculatorWindow()

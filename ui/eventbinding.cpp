@@ -203,13 +203,9 @@ bool EventBinding::OnKeyPress(Ctl id, QWidget *widget, QKeyEvent *event)
     if (code == NoCharacter)
         return false;
     const int passed = events_.KeyTyped(id, code);
-    if (passed == Key::Discarded)
-        return true;
-    if (passed == Key::Backspace)
-        return false;
     auto *edit = static_cast<QLineEdit *>(widget);
-    const auto length = edit->text().size() - edit->selectedText().size();
-    return !FitsLength(id, static_cast<std::size_t>(length) + 1);
+    const auto kept = edit->text().size() - edit->selectedText().size();
+    return !KeyGoesIn(id, passed, static_cast<std::size_t>(kept));
 }
 
 bool EventBinding::OnOptionKey(Ctl id, const QKeyEvent &event)

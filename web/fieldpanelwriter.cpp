@@ -1,6 +1,6 @@
 #include "web/fieldpanelwriter.h"
 
-#include "chart/xmltext.h"
+#include "core/xmltext.h"
 #include "core/entrylimits.h"
 #include "core/fieldconditions.h"
 #include "core/fieldreport.h"

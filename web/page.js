@@ -117,11 +117,10 @@ var zmrPage = (function () {
   }
 
   function bind(M) {
-    // A call that may show a message, and so finish later. Texts go on the heap, not the
-    // stack: a link or a paste may be of any length.
-    call = function (name, types, args) {
-      var owned = [];
-      var values = args.map(function (a, k) {
+    // The arguments with each text put on the heap, not the stack (a link or a paste may be of
+    // any length); owned collects what to free.
+    var onHeap = function (types, args, owned) {
+      return args.map(function (a, k) {
         if (types[k] !== 'string') return a;
         var size = M.lengthBytesUTF8(a) + 1;
         var p = M._malloc(size);
@@ -129,24 +128,23 @@ var zmrPage = (function () {
         owned.push(p);
         return p;
       });
+    };
+    // A call that may show a message, and so finish later.
+    call = function (name, types, args) {
+      var owned = [];
+      var values = onHeap(types, args, owned);
       var done = function () { owned.forEach(function (p) { M._free(p); }); chartNextFrame(); };
       var result = M.ccall(name, null, types.map(function () { return 'number'; }), values, { async: true });
       return Promise.resolve(result).then(done, function (e) { done(); throw e; });
     };
-    // Whether the entry takes the text from an edit its key filter never saw.
-    var accepts = function (i, text) {
-      var size = M.lengthBytesUTF8(text) + 1;
-      var p = M._malloc(size);
+    // A call that shows no message, with its answer at once.
+    var ask = function (name, types, args) {
+      var owned = [];
       try {
-        M.stringToUTF8(text, p, size);
-        return M._zmr_accepts(i, p) !== 0;
+        return M['_' + name].apply(null, onHeap(types, args, owned));
       } finally {
-        M._free(p);
+        owned.forEach(function (p) { M._free(p); });
       }
-    };
-    // A key for the key filter, which shows no message: its answer comes at once.
-    var key = function (i, code, length) {
-      return M._zmr_key(i, code, length);
     };
     // The chart under the window: the core's SVG for the entry with the focus, as wide as its box.
     var figure = document.getElementById('chart');
@@ -200,60 +198,36 @@ var zmrPage = (function () {
       var i = ctlOf(e.target);
       if (!busy && i >= 0 && isChoice(e.target)) call('zmr_press', ['number'], [i]);
     });
+    // Every insertion into an entry, typed, pasted or dropped, as the browser names it: the core
+    // says whether the entry takes it, so that a refused one leaves text and selection as they were.
     document.addEventListener('beforeinput', function (e) {
       var el = e.target;
       if (!isEntry(el) || ctlOf(el) < 0) return;
-      // Text dropped into an entry would arrive before its focus: the window takes no drops either.
-      if (busy || e.inputType === 'insertFromDrop') { e.preventDefault(); return; }
-      if (e.inputType !== 'insertText' || e.data === null) {
-        // A paste or any other insertion the key filter never sees: refused whole, as the
-        // window refuses it, so that the text and its selection stay as they were.
-        var data = e.data !== null ? e.data : e.dataTransfer ? e.dataTransfer.getData('text/plain') : null;
-        if (data !== null && e.inputType.indexOf('insert') === 0) {
-          var after = el.value.slice(0, el.selectionStart) + data + el.value.slice(el.selectionEnd);
-          if (!accepts(ctlOf(el), after)) e.preventDefault();
-        }
-        return;
-      }
-      var length = el.value.length - (el.selectionEnd - el.selectionStart) + e.data.length;
-      for (var k = 0; k < e.data.length; ++k) {
-        if (key(ctlOf(el), e.data.charCodeAt(k), length) !== e.data.charCodeAt(k)) { e.preventDefault(); return; }
-      }
+      if (busy) { e.preventDefault(); return; }
+      var data = e.data !== null ? e.data : e.dataTransfer ? e.dataTransfer.getData('text/plain') : null;
+      var takes = ask('zmr_insert', ['number', 'string', 'number', 'string', 'string', 'number', 'number'],
+        [ctlOf(el), e.inputType || '', data !== null ? 1 : 0, data !== null ? data : '', el.value,
+          el.selectionStart || 0, el.selectionEnd || 0]);
+      if (!takes) e.preventDefault();
     });
     document.addEventListener('input', function (e) {
       var el = e.target;
       if (!isEntry(el) || ctlOf(el) < 0) return;
       call('zmr_edit', ['number', 'string', 'number'], [ctlOf(el), el.value, el.selectionStart || 0]);
     });
+    // A key pressed down: the core says whether the browser handles it, the page refuses it,
+    // or the core plays it (Tab, Enter, Up and Down among the results...).
+    var keyRefused = 1, keyPlayed = 2;
     document.addEventListener('keydown', function (e) {
       var el = e.target;
       if (busy || e.altKey || e.metaKey) return;
       // Parts of the page outside the window keep the browser's own keys.
       if (el.closest && el.closest('[data-own-keys]')) return;
-      // Ctrl with a letter types its control character, which the key filter sees as the
-      // window's does (Ctrl+V is code 22, and discarded).
-      if (e.ctrlKey) {
-        var letter = e.key.length === 1 ? e.key.toUpperCase().charCodeAt(0) : 0;
-        if (isEntry(el) && ctlOf(el) >= 0 && letter >= 64 && letter <= 95 && key(ctlOf(el), letter - 64, el.value.length) === 0)
-          e.preventDefault();
-        return;
-      }
-      // Tab goes round the window's focus order, as in the window, the results left for the inputs.
-      if (e.key === 'Tab') {
-        e.preventDefault();
-        call('zmr_tab', ['number', 'number'], [ctlOf(el), e.shiftKey ? 0 : 1]);
-        return;
-      }
-      if (ctlOf(el) < 0) return;
-      if (isEntry(el) && e.key === 'Enter') {
-        e.preventDefault();
-        call('zmr_key', ['number', 'number'], [ctlOf(el), 13]);
-      } else if (isEntry(el) && e.key === 'Backspace') {
-        if (key(ctlOf(el), 8, el.value.length) === 0) e.preventDefault();
-      } else if (isResult(el) && (e.key === 'ArrowUp' || e.key === 'ArrowDown') && !e.shiftKey) {
-        e.preventDefault();
-        call('zmr_result_step', ['number', 'number'], [ctlOf(el), e.key === 'ArrowDown' ? 1 : 0]);
-      }
+      var types = ['number', 'string', 'number', 'number'];
+      var args = [ctlOf(el), e.key || '', e.shiftKey ? 1 : 0, e.ctrlKey ? 1 : 0];
+      var verdict = ask('zmr_key_down', types, args);
+      if (verdict === keyRefused || verdict === keyPlayed) e.preventDefault();
+      if (verdict === keyPlayed) call('zmr_key_play', types, args);
     });
     // The message's one button; Escape closes the dialog by itself.
     document.getElementById('message-ok').addEventListener('click', function () {
@@ -265,7 +239,6 @@ var zmrPage = (function () {
 
     // A new link typed into the address bar starts the page there.
     window.addEventListener('hashchange', function () { location.reload(); });
-    // The first chart waits for the frame after the start results: they show first.
     return call('zmr_start', ['string', 'string'], [decimalSeparator(), location.hash]);
   }
 

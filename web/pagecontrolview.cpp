@@ -1,7 +1,5 @@
 #include "web/pagecontrolview.h"
 
-#include "core/controlevents.h"
-#include "core/entrylimits.h"
 #include "layout/layout.h"
 
 #include <emscripten.h>
@@ -39,7 +37,7 @@ int Packed(Rgb c)
 } // namespace
 
 PageControlView::PageControlView(std::string separator)
-    : LayoutControlView(std::move(separator))
+    : UserView(std::move(separator))
 {
 }
 
@@ -49,49 +47,49 @@ void PageControlView::SetText(Ctl id, std::string_view text)
     // run writes is the one left showing.
     const std::string shown(text);
     PageText(Id(id), shown.c_str());
-    LayoutControlView::SetText(id, text);
+    UserView::SetText(id, text);
 }
 
 void PageControlView::SetVisible(Ctl id, bool visible)
 {
-    LayoutControlView::SetVisible(id, visible);
+    UserView::SetVisible(id, visible);
     PageVisible(Id(id), visible);
 }
 
 void PageControlView::SetBackColor(Ctl id, Rgb color)
 {
-    LayoutControlView::SetBackColor(id, color);
+    UserView::SetBackColor(id, color);
     PageColors(Id(id), Packed(BackColor(id)), Packed(ForeColor(id)));
 }
 
 void PageControlView::SetForeColor(Ctl id, Rgb color)
 {
-    LayoutControlView::SetForeColor(id, color);
+    UserView::SetForeColor(id, color);
     PageColors(Id(id), Packed(BackColor(id)), Packed(ForeColor(id)));
 }
 
 void PageControlView::SetSelection(Ctl id, int start, int length)
 {
-    LayoutControlView::SetSelection(id, start, length);
+    UserView::SetSelection(id, start, length);
     const auto [s, l] = Selection(id);
     PageSelect(Id(id), s, l);
 }
 
 void PageControlView::SetFocus(Ctl id)
 {
-    LayoutControlView::SetFocus(id);
+    UserView::SetFocus(id);
     SyncFocus();
 }
 
 void PageControlView::Uncheck(Ctl id)
 {
     PageChecked(Id(id), false);
-    LayoutControlView::Uncheck(id);
+    UserView::Uncheck(id);
 }
 
 void PageControlView::ShowMessage(std::string_view text, std::string_view title)
 {
-    LayoutControlView::ShowMessage(text, title);
+    UserView::ShowMessage(text, title);
     const std::string t(text), c(title);
     PageMessage(t.c_str(), c.c_str());
 }
@@ -107,12 +105,6 @@ void PageControlView::SyncFocus()
         PageSelect(Id(*focus), start, length);
 }
 
-void PageControlView::UserFocus(Ctl id)
-{
-    LayoutControlView::SetFocus(id);
-    SyncFocus();
-}
-
 void PageControlView::UserFocusOutside()
 {
     if (!Focus())
@@ -121,45 +113,24 @@ void PageControlView::UserFocusOutside()
     SyncFocus();
 }
 
-int PageControlView::UserKey(Ctl id, int code, int length)
-{
-    const int passed = Events() ? Events()->KeyTyped(id, code) : code;
-    // The maximum length limits typing; text the logic writes, or a paste, stays whole.
-    const bool tooLong = FindEntry(id) && length >= 0 && !FitsLength(id, static_cast<std::size_t>(length));
-    return passed != 0 && passed != Key::Backspace && tooLong ? 0 : passed;
-}
-
-bool PageControlView::Accepts(Ctl id, std::string_view text) const
-{
-    // Text goes only into the entry that has the focus (a drop elsewhere would never be checked),
-    // and only as much of it as the entry can hold.
-    return Focus() == id && ReadEntryInput(id, text) != EntryInput::Refused;
-}
-
 void PageControlView::UserEdit(Ctl id, std::string_view text, int caret)
 {
-    std::optional<std::string> accepted;
-    if (Accepts(id, text))
-        accepted = ReadEntryInput(id, text) == EntryInput::Blank ? std::string() : std::string(text);
-    const std::string kept = accepted ? *accepted : Text(id);
-    if (kept != text)
+    const bool taken = Edit(id, text, caret);
+    if (const std::string kept = Text(id); kept != text)
         PageText(Id(id), kept.c_str());
-    if (!accepted)
-        return;
-    Change(id, kept, std::min<int>(caret, static_cast<int>(kept.size())));
-    SyncFocus();
+    if (taken)
+        SyncFocus();
 }
 
 void PageControlView::UserPress(Ctl id)
 {
-    LayoutControlView::Press(id);
-    SyncChecks();
+    Press(id);
     SyncFocus();
 }
 
 void PageControlView::Press(Ctl id)
 {
-    LayoutControlView::Press(id);
+    UserView::Press(id);
     SyncChecks();
 }
 
@@ -167,7 +138,7 @@ void PageControlView::Type(Ctl entry, std::string_view text)
 {
     const std::string shown(text);
     PageText(Id(entry), shown.c_str());
-    Change(entry, shown, static_cast<int>(shown.size()));
+    UserView::Type(entry, text);
 }
 
 void PageControlView::SyncChecks()
@@ -187,20 +158,6 @@ void PageControlView::ShowLink(std::string_view fragment)
 {
     const std::string shown(fragment);
     PageLink(shown.c_str());
-}
-
-void PageControlView::UserResultStep(Ctl id, bool down)
-{
-    if (const std::optional<Ctl> next = Layout::ResultStep(id, down, [this](Ctl c) { return IsVisible(c); }))
-        UserFocus(*next);
-}
-
-void PageControlView::UserTab(std::optional<Ctl> from, bool forward)
-{
-    const auto shows = [this](Ctl c) { return IsVisible(c); };
-    const auto checked = [this](Ctl c) { return IsChecked(c); };
-    if (const std::optional<Ctl> next = Layout::TabStep(from, forward, shows, checked))
-        UserFocus(*next);
 }
 
 bool PageControlView::ClickCounts(Ctl id) const

@@ -1,17 +1,19 @@
 #pragma once
 
-#include "core/useractions.h"
-#include "layout/layoutcontrolview.h"
+#include "session/userview.h"
 
 #include <string>
 #include <string_view>
 
 // The controls of the web page, as the layout builds them: every operation the logic performs
 // is kept as in memory, which keeps the event rules, and then shown on the page's element of the
-// same name. The page's events come in through the User... operations.
-class PageControlView final : public LayoutControlView, public UserActions {
+// same name. The page's events come in as the session's verbs, and a few User... operations
+// that show their outcome.
+class PageControlView final : public UserView {
 public:
     explicit PageControlView(std::string separator);
+
+    using UserView::Type;
 
     void SetText(Ctl id, std::string_view text) override;
     void SetVisible(Ctl id, bool visible) override;
@@ -22,23 +24,12 @@ public:
     void Uncheck(Ctl id) override;
     void ShowMessage(std::string_view text, std::string_view title) override;
 
-    // The page's focus came to the control: the focus moves as the logic's would.
-    void UserFocus(Ctl id);
     // The page's focus went to a part of the page beside the window (the panels under it).
     void UserFocusOutside();
-    // A key typed into an entry whose text would then be length characters long; returns the code
-    // to let through, 0 to discard it.
-    int UserKey(Ctl id, int code, int length);
-    // Whether the entry takes text from an edit its key filter never saw (a paste, a drop).
-    bool Accepts(Ctl id, std::string_view text) const;
-    // The entry's text after an edit, with the caret's place.
+    // The entry's text after an edit, with the caret's place: the page shows the text it keeps.
     void UserEdit(Ctl id, std::string_view text, int caret);
     // An option became selected, or the check box changed.
     void UserPress(Ctl id);
-    // Up or Down in a result box: the next result round the four, in their focus order.
-    void UserResultStep(Ctl id, bool down);
-    // Tab (forward) or Shift+Tab from the control, or from none: round the window's focus order.
-    void UserTab(std::optional<Ctl> from, bool forward);
     // The user's actions for inputs from outside the page (its link), as clicks and typing.
     void Press(Ctl id) override;
     void Type(Ctl entry, std::string_view text) override;

@@ -1,14 +1,16 @@
 // The page's start and the entry points through which its script delivers the page's events.
-#include "chart/calculation.h"
+#include "session/calculation.h"
 #include "chart/chartoutput.h"
-#include "core/calcstate.h"
 #include "core/entrylimits.h"
 #include "core/linkfragment.h"
 #include "core/numbertext.h"
-#include "core/windowhandlers.h"
 #include "layout/layout.h"
+#include "session/session.h"
 #include "web/pagecontrolview.h"
 #include "web/pagefields.h"
+
+#include "core/controlevents.h"
+#include "core/entryhandlers.h"
 
 #include <emscripten.h>
 
@@ -21,9 +23,9 @@ namespace {
 
 struct Page {
     explicit Page(const char *separator)
-        : separator(separator), view(separator), handlers(state, view), fields(state, view, separator)
+        : separator(separator), session(std::make_unique<PageControlView>(separator)),
+          view(static_cast<PageControlView &>(session.View())), fields(session.State(), view, separator)
     {
-        view.SetEvents(&handlers);
     }
     // After every event: the page's address holds the inputs it shows, and the chart follows the
     // entry that has the focus.
@@ -41,9 +43,8 @@ struct Page {
         fields.Show();
     }
     std::string separator;
-    CalcState state;
-    PageControlView view;
-    WindowHandlers handlers;
+    Session session;
+    PageControlView &view;
     // The panels under the window.
     PageFields fields;
     LinkInputs accepted;
@@ -76,6 +77,28 @@ bool Valid(int id)
     return page && id >= 0 && static_cast<std::size_t>(id) < CtlCount;
 }
 
+// The session's key for the browser's name of a key, with Shift held or not.
+std::optional<UserView::Key> KeyNamed(std::string_view name, bool shift)
+{
+    using Key = UserView::Key;
+    if (name == "Tab")
+        return shift ? Key::Backtab : Key::Tab;
+    if (shift)
+        return std::nullopt;
+    if (name == "Enter")
+        return Key::Enter;
+    if (name == "Backspace")
+        return Key::Backspace;
+    if (name == "ArrowUp")
+        return Key::Up;
+    if (name == "ArrowDown")
+        return Key::Down;
+    return std::nullopt;
+}
+
+// What the page does with a key pressed down.
+enum Verdict { BrowserKey = 0, Refused = 1, Played = 2 };
+
 } // namespace
 
 extern "C" {
@@ -96,7 +119,7 @@ EMSCRIPTEN_KEEPALIVE void zmr_start(const char *separator, const char *fragment)
     page = std::make_unique<Page>(separator);
     PageFields::current = &page->fields;
     page->fields.changed = [] { page->ShowLink(); };
-    page->handlers.Loaded();
+    page->session.Start();
     page->accepted = ReadLinkFragment(fragment);
     ApplyLinkInputs(page->accepted, page->view, page->view);
     page->fields.Panel().Take(page->accepted.field);
@@ -108,7 +131,7 @@ EMSCRIPTEN_KEEPALIVE void zmr_focus(int id)
 {
     if (!Valid(id))
         return;
-    page->view.UserFocus(ToCtl(id));
+    page->view.Focus(ToCtl(id));
     page->ShowLink();
 }
 
@@ -121,19 +144,81 @@ EMSCRIPTEN_KEEPALIVE void zmr_focus_outside()
     page->ShowLink();
 }
 
-// A key typed into an entry whose text would then be length characters long.
-EMSCRIPTEN_KEEPALIVE int zmr_key(int id, int code, int length)
+// A key pressed down in the control (or in none, id -1), by the browser's name of the key, with
+// Shift or Ctrl held: whether the browser handles it itself, the page refuses it, or the session
+// plays it (zmr_key_play, which may show a message).
+EMSCRIPTEN_KEEPALIVE int zmr_key_down(int id, const char *name, int shift, int ctrl)
+{
+    if (!page)
+        return BrowserKey;
+    const std::optional<Ctl> at = Valid(id) ? std::optional<Ctl>(ToCtl(id)) : std::nullopt;
+    const std::string_view key = name;
+    UserView &view = page->view;
+    if (ctrl) {
+        // Ctrl with a letter types its control character, which the key filter sees as the
+        // window's does (Ctrl+V is discarded, Ctrl+M is Enter).
+        const std::optional<int> code = key.size() == 1 ? UserView::ControlCharacter(key.front()) : std::nullopt;
+        if (!at || !code || !EntryHandlers::IsEntry(*at))
+            return BrowserKey;
+        if (*code == Key::Enter)
+            return Played;
+        const bool in = view.LetsKeyIn(*at, *code, view.Text(*at).size());
+        page->ShowLink();
+        return in ? BrowserKey : Refused;
+    }
+    const std::optional<UserView::Key> named = KeyNamed(key, shift != 0);
+    if (!named)
+        return BrowserKey;
+    if (view.MovesFocus(at, *named))
+        return Played;
+    if (*named == UserView::Key::Backspace && at && EntryHandlers::IsEntry(*at)) {
+        const bool in = view.LetsKeyIn(*at, Key::Backspace, view.Text(*at).size());
+        page->ShowLink();
+        return in ? BrowserKey : Refused;
+    }
+    return BrowserKey;
+}
+
+// Plays a key zmr_key_down left to the session: from the control the page's focus is on.
+EMSCRIPTEN_KEEPALIVE void zmr_key_play(int id, const char *name, int shift, int ctrl)
+{
+    if (!page)
+        return;
+    const std::optional<Ctl> at = Valid(id) ? std::optional<Ctl>(ToCtl(id)) : std::nullopt;
+    const std::optional<UserView::Key> named = ctrl ? std::optional(UserView::Key::Enter) : KeyNamed(name, shift != 0);
+    if (!named)
+        return;
+    UserView &view = page->view;
+    if (*named == UserView::Key::Tab || *named == UserView::Key::Backtab)
+        view.TabFrom(at, *named == UserView::Key::Tab);
+    else if (at && view.Focus() == at)
+        view.PressKey(*named);
+    page->ShowLink();
+}
+
+// An insertion into an entry as the browser names it (typing, a paste, a drop...), of data (when
+// has is set) over the selection start to end of the entry's text: whether the entry takes it.
+EMSCRIPTEN_KEEPALIVE int zmr_insert(int id, const char *kind, int has, const char *data, const char *text, int start, int end)
 {
     if (!Valid(id))
         return 0;
-    const int passed = page->view.UserKey(ToCtl(id), code, length);
-    page->ShowLink();
-    return passed;
-}
-
-EMSCRIPTEN_KEEPALIVE int zmr_accepts(int id, const char *text)
-{
-    return Valid(id) && page->view.Accepts(ToCtl(id), text) ? 1 : 0;
+    const Ctl entry = ToCtl(id);
+    const std::string_view how = kind;
+    UserView &view = page->view;
+    if (how == "insertFromDrop")
+        return view.Drop(entry) ? 1 : 0;
+    if (!has || how.substr(0, 6) != "insert")
+        return 1;
+    std::string after = text;
+    const auto from = static_cast<std::size_t>(std::clamp(start, 0, static_cast<int>(after.size())));
+    const auto to = static_cast<std::size_t>(std::clamp(end, static_cast<int>(from), static_cast<int>(after.size())));
+    if (how == "insertText") {
+        const bool in = view.LetsIn(entry, data, after.size() - (to - from));
+        page->ShowLink();
+        return in ? 1 : 0;
+    }
+    after.replace(from, to - from, data);
+    return view.TakesEdit(entry, after) ? 1 : 0;
 }
 
 EMSCRIPTEN_KEEPALIVE void zmr_edit(int id, const char *text, int caret)
@@ -152,23 +237,6 @@ EMSCRIPTEN_KEEPALIVE void zmr_press(int id)
     page->ShowLink();
 }
 
-EMSCRIPTEN_KEEPALIVE void zmr_result_step(int id, int down)
-{
-    if (!Valid(id))
-        return;
-    page->view.UserResultStep(ToCtl(id), down != 0);
-    page->ShowLink();
-}
-
-// Tab from the control, or from none (id -1).
-EMSCRIPTEN_KEEPALIVE void zmr_tab(int id, int forward)
-{
-    if (!page)
-        return;
-    page->view.UserTab(Valid(id) ? std::optional<Ctl>(ToCtl(id)) : std::nullopt, forward != 0);
-    page->ShowLink();
-}
-
 EMSCRIPTEN_KEEPALIVE int zmr_click_counts(int id)
 {
     return Valid(id) && page->view.ClickCounts(ToCtl(id)) ? 1 : 0;
@@ -184,7 +252,7 @@ EMSCRIPTEN_KEEPALIVE const char *zmr_chart(int width)
     Ctl swept = page->charted;
     if (swept == Ctl::txtCustom && !page->view.IsChecked(Ctl::optCustom))
         swept = Entries.front().id;
-    const EntryLimits &limits = *FindEntry(swept);
+    const EntryRow &limits = *FindEntry(swept);
     Calculation calc(".");
     calc.Take(page->view);
     ChartOutput chart(calc, swept, page->separator);

@@ -4,6 +4,7 @@
 #include "core/entrylimits.h"
 #include "core/linkfragment.h"
 #include "web/fieldpanelwriter.h"
+#include "core/xmltext.h"
 
 #include <algorithm>
 #include <array>
@@ -17,18 +18,7 @@ namespace {
 
 std::string Escaped(std::string_view text)
 {
-    std::string out;
-    for (const char c : text) {
-        switch (c) {
-        case '&': out += "&amp;"; break;
-        case '<': out += "&lt;"; break;
-        case '>': out += "&gt;"; break;
-        case '"': out += "&quot;"; break;
-        case '\'': out += "&#39;"; break;
-        default: out += c;
-        }
-    }
-    return out;
+    return XmlText::Escaped(text);
 }
 
 std::string Base64(const std::string &data)
@@ -447,7 +437,7 @@ std::string PageWriter::Characters() const
     add(OverDayTitle);
     add(LimitTitle);
     for (const std::string_view separator : {".", ","})
-        for (const EntryLimits &e : Entries)
+        for (const EntryRow &e : Entries)
             add(LimitMessage(e.low, e.high, separator));
     // The fixed words of the line that names what a link gave and the page did not take.
     LinkInputs ignored;

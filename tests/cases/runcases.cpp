@@ -1,21 +1,27 @@
-// Runs the case tables of the number text forms, the battery calculation and the link fragment
-// with no test toolkit, so that they also run on the WebAssembly build (under node). Prints every failure,
+// Runs the case tables of the number text forms, the battery calculation, the link fragment and
+// the window's behaviour (played on the session of user verbs) with no test toolkit, so that they also run on the WebAssembly build (under node). Prints every failure,
 // then "N passed, N failed"; exits non-zero on a failure.
 
 #include "core/calcbattery.h"
 #include "core/calcstate.h"
 #include "core/linkfragment.h"
 #include "core/numbertext.h"
+#include "tests/cases/behaviourplayer.h"
 #include "tests/cases/calcbatterycases.h"
 #include "tests/cases/linkfragmentcases.h"
 #include "tests/cases/numbertextcases.h"
+#include "layout/layout.h"
+#include "session/session.h"
 #include "tests/support/fakecontrolview.h"
 
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
+#include <fstream>
 #include <random>
+#include <sstream>
+#include <stdexcept>
 #include <string>
 
 namespace {
@@ -148,6 +154,53 @@ void RunLinkFragment()
     }
 }
 
+// The verbs a face asks of the session before its toolkit edits by itself (the page's keys and
+// insertions), which the behaviour table, played through the session's own edits, does not reach.
+void RunSessionAnswers()
+{
+    using Key = UserView::Key;
+    Session session(".");
+    session.Start();
+    UserView &view = session.View();
+    const auto check = [](const char *name, bool ok) { Check("session", name, ok, ok ? "yes" : "no", "yes"); };
+    check("a digit goes into an entry with room", view.LetsIn(Ctl::txtTXperUse, "5", 1));
+    check("a digit past the greatest length does not", !view.LetsIn(Ctl::txtTXperUse, "5", 2));
+    check("two digits count together", !view.LetsIn(Ctl::txtTXperUse, "55", 1));
+    check("a letter does not", !view.LetsIn(Ctl::txtTXperUse, "a", 0));
+    check("Backspace goes in whatever the length", view.LetsKeyIn(Ctl::txtTXperUse, ::Key::Backspace, 2));
+    check("an entry refuses a drop", !view.Drop(Ctl::txtTimesDay));
+    check("Ctrl+M is Enter", UserView::ControlCharacter('m') == ::Key::Enter);
+    check("Ctrl with a digit types nothing", !UserView::ControlCharacter('1'));
+    check("Tab moves the focus from nowhere", view.MovesFocus(std::nullopt, Key::Tab));
+    check("Enter moves it from an entry", view.MovesFocus(Ctl::txtTimesDay, Key::Enter));
+    check("Enter leaves an option to itself", !view.MovesFocus(Ctl::optZMR130, Key::Enter));
+    check("Down moves it from a result", view.MovesFocus(Ctl::txtBatteryLife, Key::Down));
+    check("Down leaves an entry to itself", !view.MovesFocus(Ctl::txtTimesDay, Key::Down));
+    // An edit the key filter never saw: only into the entry with the focus, and only what it takes.
+    view.Click(Ctl::txtAvgTXTime);
+    check("an edit of another entry is refused", !view.TakesEdit(Ctl::txtTimesDay, "5"));
+    check("a too long edit is refused", !view.TakesEdit(Ctl::txtAvgTXTime, "1234"));
+    check("blanks empty the entry", view.Edit(Ctl::txtAvgTXTime, "  ", 2) && view.Shown(Ctl::txtAvgTXTime).empty());
+    check("the session starts where the layout says", Session(".").View().Focus() == Layout::StartFocus());
+}
+
+void RunBehaviour()
+{
+    std::ifstream file(ZMR_BEHAVIOUR_CASES);
+    std::stringstream text;
+    text << file.rdbuf();
+    try {
+        const JsonValue table = JsonValue::Read(text.str());
+        for (const JsonValue &c : table["cases"].Items()) {
+            const std::string problem = BehaviourPlayer::Play(c);
+            Check("behaviour", c["name"].Text().c_str(), problem.empty(), problem, "what the window shows");
+        }
+        Check("behaviour", "the table", !table["cases"].Items().empty(), "no cases", "cases");
+    } catch (const std::runtime_error &e) {
+        Check("behaviour", ZMR_BEHAVIOUR_CASES, false, e.what(), "a table");
+    }
+}
+
 } // namespace
 
 int main()
@@ -155,6 +208,8 @@ int main()
     RunNumberText();
     RunCalcBattery();
     RunLinkFragment();
+    RunSessionAnswers();
+    RunBehaviour();
     std::printf("%d passed, %d failed\n", passed, failed);
     return failed == 0 ? 0 : 1;
 }

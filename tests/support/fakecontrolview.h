@@ -1,13 +1,14 @@
 #pragma once
 
-#include "layout/layoutcontrolview.h"
+#include "session/userview.h"
 
 #include <string>
 #include <variant>
 #include <vector>
 
-// The window's controls kept as texts, playing the user's clicks and keys.
-class FakeControlView final : public LayoutControlView {
+// The window's controls kept as texts, playing the user's clicks and keys through the session's
+// verbs, and recording every text the logic writes.
+class FakeControlView final : public UserView {
 public:
     struct Write {
         Ctl id;
@@ -23,8 +24,7 @@ public:
     // Every text the logic wrote into a control, in order, changed or not.
     const std::vector<Write> &Writes() const;
 
-    // A mouse click: the focus moves to the control first; an option or the check box then
-    // changes and runs its clicked handler, unless a focus-lost handler took the focus back.
+    // A mouse click on the control.
     void UserClick(Ctl id);
     // A key typed into the control that has the focus: the key filter first, then the edit.
     void UserType(int code);

@@ -75,7 +75,7 @@ bool GuiDriver::Show()
 {
     if (!ActiveWindow::Show(window_.get()))
         return false;
-    QWidget *first = Control(Layout::FocusOrder().front());
+    QWidget *first = Control(Layout::StartFocus());
     return QTest::qWaitFor([first] { return QApplication::focusWidget() == first; });
 }
 

@@ -21,7 +21,7 @@ Rgb ToRgb(const QColor &color)
 std::optional<MonkeyChecks::Failure> CheckLimitsTable()
 {
     for (const MonkeyChecks::Entry &e : MonkeyChecks::Entries()) {
-        const EntryLimits *limits = FindEntry(e.id);
+        const EntryRow *limits = FindEntry(e.id);
         if (!limits || limits->field != e.field || limits->low != e.low || limits->high != e.high)
             return MonkeyChecks::Failure{QStringLiteral("entry limits"),
                                          QStringLiteral("%1 has other limits than %2 to %3")

@@ -1,4 +1,4 @@
-#include "chart/xmltext.h"
+#include "core/xmltext.h"
 
 void XmlText::Append(std::string &out, std::string_view text)
 {

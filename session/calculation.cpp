@@ -1,4 +1,4 @@
-#include "chart/calculation.h"
+#include "session/calculation.h"
 
 #include "core/entrylimits.h"
 #include "core/inputwords.h"
@@ -74,7 +74,7 @@ void Calculation::Take(const ControlView &shown)
         Select(Ctl::ckbBatterySaver);
     // The custom capacity's text sets the capacity whichever battery is chosen: it counts only
     // with the custom battery, whose choice has taken it already.
-    for (const EntryLimits &e : Entries)
+    for (const EntryRow &e : Entries)
         if (e.id != Ctl::txtCustom || shown.IsChecked(Ctl::optCustom))
             Enter(e.id, shown.Text(e.id));
 }
