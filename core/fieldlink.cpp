@@ -47,6 +47,22 @@ bool FieldLink::IsKey(std::string_view key)
     return KeyBit(key, row) != 0;
 }
 
+std::string FieldLink::WhyNotTaken(std::string_view key, const Seen &before)
+{
+    const FieldEntryRow *row = nullptr;
+    const unsigned bit = KeyBit(key, row);
+    if (bit == 0)
+        return "no such setting";
+    if (before.keys & bit)
+        return "given twice";
+    if (bit == VersionBit)
+        return "not a version this page reads";
+    if (bit == InstalledBit)
+        return "not a date of the form YYYY-MM-DD";
+    return "not a number from " + FieldValueText(row->entry, row->low, Stop) + " to "
+        + FieldValueText(row->entry, row->high, Stop);
+}
+
 bool FieldLink::Take(std::string_view key, std::string_view value, FieldInputs &inputs, Seen &seen)
 {
     const FieldEntryRow *row = nullptr;

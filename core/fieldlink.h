@@ -22,6 +22,8 @@ public:
     // Takes key=value into inputs; false for a value that fails its entry's checks, a key given
     // twice (seen keeps what was seen) or a version this reader does not know.
     static bool Take(std::string_view key, std::string_view value, FieldInputs &inputs, Seen &seen);
+    // Why Take refused key, given what was seen before it: "given twice", "not a date"...
+    static std::string WhyNotTaken(std::string_view key, const Seen &before);
 
     // Whether a link of inputs needs the field keys at all.
     static bool Needed(const FieldInputs &inputs);

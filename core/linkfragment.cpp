@@ -154,8 +154,9 @@ public:
         const std::string_view rawValue = equals == std::string_view::npos ? std::string_view() : pair.substr(equals + 1);
         const std::string key = Decoded(pair.substr(0, equals), LongestWord + 1);
         if (FieldLink::IsKey(key)) {
+            const FieldLink::Seen before = fieldSeen_;
             if (!FieldLink::Take(key, Decoded(rawValue, std::string::npos), in_.field, fieldSeen_))
-                Ignore(pair);
+                Ignore(pair, FieldLink::WhyNotTaken(key, before));
             return;
         }
         const std::size_t slot = KeySlot(key);
