@@ -96,7 +96,9 @@ std::string FieldValueText(FieldEntry entry, int value, std::string_view separat
     const int scale = Scale(RowOf(entry).decimals);
     const int whole = std::abs(value) / scale;
     int fraction = std::abs(value) % scale;
-    std::string out = (value < 0 ? "-" : "") + std::to_string(whole);
+    std::string out = std::to_string(whole);
+    if (value < 0)
+        out.insert(out.begin(), '-');
     if (fraction == 0)
         return out;
     std::string digits = std::to_string(fraction);
