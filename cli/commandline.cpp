@@ -389,7 +389,7 @@ int Calculate(const Request &r, const std::string &localeSeparator, std::chrono:
             chart.emplace(calc, s.option->id, localeSeparator);
             chart->SetField(r.field);
         }
-        std::string text = chart ? std::string() : Report::CsvHeader();
+        std::string text = chart ? std::string() : CsvHeader();
         calc.Sweep(s.option->id, s.from, s.to, s.step, [&](long value) {
             if (chart)
                 chart->Add(calc, value);

@@ -58,7 +58,7 @@ std::string FieldLink::WhyNotTaken(std::string_view key, const Seen &before)
     if (bit == VersionBit)
         return "not a version this page reads";
     if (bit == InstalledBit)
-        return "not a date of the form YYYY-MM-DD";
+        return "not a day of the calendar as YYYY-MM-DD";
     return "not a number from " + FieldValueText(row->entry, row->low, Stop) + " to "
         + FieldValueText(row->entry, row->high, Stop);
 }

@@ -168,13 +168,15 @@ inline const std::vector<Link> Links = {
     {"the field's values out of limits",
      "v=1&temperature=-21&self-discharge=0.255&reserve=91&target-days=0&installed=2025-02-29",
      LINK_START,
-     "Ignored from the link: temperature=-21, self-discharge=0.255, reserve=91, target-days=0, installed=2025-02-29"},
+     "Ignored from the link: temperature=-21 (not a number from -20 to 50), self-discharge=0.255 (not a number from 0 to 50), "
+     "reserve=91 (not a number from 0 to 90), target-days=0 (not a number from 1 to 36500), installed=2025-02-29 (not a day of the calendar as YYYY-MM-DD)"},
     {"the field's values in other forms",
      "temperature=%2B5&self-discharge=0%2C25&reserve=2.5&target-days=1e3&installed=2026-1-1",
      LINK_START,
-     "Ignored from the link: temperature=%2B5, self-discharge=0%2C25, reserve=2.5, target-days=1e3, installed=2026-1-1"},
+     "Ignored from the link: temperature=+5 (not a number from -20 to 50), self-discharge=0,25 (not a number from 0 to 50), "
+     "reserve=2.5 (not a number from 0 to 90), target-days=1e3 (not a number from 1 to 36500), installed=2026-1-1 (not a day of the calendar as YYYY-MM-DD)"},
     {"a version not known, a field key given twice", "v=2&temperature=5&temperature=6&v=1",
-     "v=1&" LINK_START "&temperature=5&reserve=0", "Ignored from the link: v=2, temperature=6, v=1"},
+     "v=1&" LINK_START "&temperature=5&reserve=0", "Ignored from the link: v=2 (not a version this page reads), temperature=6 (given twice), v=1 (given twice)"},
     {"megabyte of a field value", "temperature=" + std::string(Megabyte, '0') + "7",
      "v=1&" LINK_START "&temperature=7&reserve=0", ""},
 };

@@ -192,6 +192,14 @@ void RunBehaviour()
     try {
         const JsonValue table = JsonValue::Read(text.str());
         for (const JsonValue &c : table["cases"].Items()) {
+            // A case for some faces only (the page's panels) is played where those faces are.
+            if (c.Has("faces")) {
+                bool window = false;
+                for (const JsonValue &face : c["faces"].Items())
+                    window = window || face.Text() == "window";
+                if (!window)
+                    continue;
+            }
             const std::string problem = BehaviourPlayer::Play(c);
             Check("behaviour", c["name"].Text().c_str(), problem.empty(), problem, "what the window shows");
         }
