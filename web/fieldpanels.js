@@ -119,7 +119,7 @@ var zmrFields = (function () {
       document.addEventListener('keydown', function (e) {
         if (e.key !== 'F6' || busy() || e.ctrlKey || e.altKey || e.metaKey) return;
         e.preventDefault();
-        if (box.contains(document.activeElement)) call('zmr_tab', ['number', 'number'], [-1, 1]);
+        if (box.contains(document.activeElement)) call('zmr_key_play', ['number', 'string', 'number', 'number'], [-1, 'Tab', 0, 0]);
         else document.getElementById('fld-on').focus();
       }, true);
     }
