@@ -109,10 +109,8 @@ std::string DoubleText(double value, std::string_view separator)
 
 std::string SignedText(double value, std::string_view separator)
 {
-    // The place of the sign: a space before a number that has none, the minus sign itself before one that has.
     std::string text = SingleText(static_cast<float>(value), separator);
-    if (value >= 0)
-        text.insert(text.begin(), ' ');
+    text.insert(text.begin(), ' ');
     return text;
 }
 

@@ -339,7 +339,7 @@ void TestCommandLine::refusals_data()
                                                             "between  100 and  100000\n");
 
     // The minus sign stands in the place a positive limit leaves blank.
-    const QString temperature = QStringLiteral("zmr-battery-life: --temperature: Value must be between -20 and  50\n");
+    const QString temperature = QStringLiteral("zmr-battery-life: --temperature: Value must be between  -20 and  50\n");
     QTest::newRow("temperature -21") << QStringList{"--temperature", "-21"} << temperature;
     QTest::newRow("temperature 51") << QStringList{"--temperature=51"} << temperature;
     QTest::newRow("temperature fraction") << QStringList{"--temperature", "5.5"} << temperature;

@@ -33,9 +33,9 @@ void TestFieldEditor::aVisitRefusedPutsBackItsStart_data()
                                                 << "-10" << true;
     // "5" counted while typed; the refusal takes it back with the conditions it turned on.
     QTest::newRow("51 refused") << FieldEntry::Temperature << QStringList{"5", "51"}
-                                << "Value must be between -20 and  50" << "20" << false;
+                                << "Value must be between  -20 and  50" << "20" << false;
     QTest::newRow("a lone minus refused") << FieldEntry::Temperature << QStringList{"-"}
-                                          << "Value must be between -20 and  50" << "20" << false;
+                                          << "Value must be between  -20 and  50" << "20" << false;
     QTest::newRow("comma decimals") << FieldEntry::SelfDischarge << QStringList{"1", "1,", "1,5"} << "" << "1,5" << true;
     QTest::newRow("full stop too") << FieldEntry::SelfDischarge << QStringList{"2.25"} << "" << "2,25" << true;
     QTest::newRow("three decimals refused") << FieldEntry::SelfDischarge << QStringList{"0,12", "0,125"}

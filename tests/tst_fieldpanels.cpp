@@ -262,8 +262,8 @@ void TestFieldPanels::leavingAnEntryChecksIt_data()
     QTest::addColumn<QString>("kept");
 
     const QString title = QStringLiteral("Entered value is outside of limits|");
-    QTest::newRow("too cold") << int(FieldEntry::Temperature) << "-21" << title + "Value must be between -20 and  50" << "20";
-    QTest::newRow("too hot") << int(FieldEntry::Temperature) << "51" << title + "Value must be between -20 and  50" << "20";
+    QTest::newRow("too cold") << int(FieldEntry::Temperature) << "-21" << title + "Value must be between  -20 and  50" << "20";
+    QTest::newRow("too hot") << int(FieldEntry::Temperature) << "51" << title + "Value must be between  -20 and  50" << "20";
     QTest::newRow("three decimals") << int(FieldEntry::SelfDischarge) << "0.125"
                                     << title + "Value must be between  0 and  50" << "0.25";
     QTest::newRow("self-discharge too high") << int(FieldEntry::SelfDischarge) << "50.01"

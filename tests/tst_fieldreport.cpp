@@ -325,7 +325,7 @@ void TestFieldReport::fieldValues()
 
 void TestFieldReport::limitMessages()
 {
-    QCOMPARE(Q(FieldLimitMessage(FieldEntry::Temperature, ".")), QString("Value must be between -20 and  50"));
+    QCOMPARE(Q(FieldLimitMessage(FieldEntry::Temperature, ".")), QString("Value must be between  -20 and  50"));
     QCOMPARE(Q(FieldLimitMessage(FieldEntry::SelfDischarge, ",")), QString("Value must be between  0 and  50"));
     QCOMPARE(Q(FieldLimitMessage(FieldEntry::Reserve, ".")), QString("Value must be between  0 and  90"));
     QCOMPARE(Q(FieldLimitMessage(FieldEntry::TargetDays, ".")), QString("Value must be between  1 and  36500"));

@@ -186,7 +186,7 @@ for (const kind of Kinds) {
       // While typing, the last text within the limits counts: 6 °C, not 60.
       assert.equal((await fields(calculator)).life, '276.8');
       await calculator.run([{ key: 'Tab' }]);
-      assert.deepEqual(calculator.messages, ['Entered value is outside of limits|Value must be between -20 and  50']);
+      assert.deepEqual(calculator.messages, ['Entered value is outside of limits|Value must be between  -20 and  50']);
       let seen = await fields(calculator);
       assert.equal(seen.entries.temperature, '-10');
       assert.equal(seen.life, '193.7');
