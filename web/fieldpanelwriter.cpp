@@ -1,5 +1,6 @@
 #include "web/fieldpanelwriter.h"
 
+#include "core/fieldtexts.h"
 #include "core/xmltext.h"
 #include "core/entrylimits.h"
 #include "core/fieldconditions.h"
@@ -24,13 +25,13 @@ constexpr std::array<EntryText, 4> EntryTexts{{
     {FieldEntry::TargetDays, "Target life", "numeric"},
 }};
 
-constexpr std::string_view Titles[] = {"Where the charge goes", "Field conditions", "Must last"};
-constexpr std::string_view SwitchText = "Count the field conditions";
+constexpr std::string_view Titles[] = {FieldTexts::UsesTitle, FieldTexts::ConditionsTitle, FieldTexts::TargetTitle};
+constexpr std::string_view SwitchText = FieldTexts::ConditionsOn;
 constexpr std::string_view ChainName = "From the rating to the days";
-constexpr std::string_view LifeLabel = "Field life";
-constexpr std::string_view TransmissionsLabel = "Transmissions over the field life";
-constexpr std::string_view InstalledLabel = "Installed on";
-constexpr std::string_view ReplaceLabel = "Replace by";
+constexpr std::string_view LifeLabel = FieldTexts::FieldLife;
+constexpr std::string_view TransmissionsLabel = FieldTexts::FieldTransmissions;
+constexpr std::string_view InstalledLabel = FieldTexts::Installed;
+constexpr std::string_view ReplaceLabel = FieldTexts::ReplaceBy;
 constexpr std::string_view MostUsesLabel = "Most uses a day that reach it";
 constexpr std::string_view SmallestLabel = "Smallest capacity that reaches it";
 constexpr std::string_view Columns[] = {"Use", "mAH a day", "Share"};
