@@ -1,7 +1,8 @@
 // The number text forms on any bytes: ReadNumber never reads outside its text and never gives
 // nan or infinity; what SingleText, DoubleText and SignedText write reads back to a number they
-// write as the same text; a decimal of at most 7 (single) or 15 (double) significant digits comes
-// back as itself wherever the type's steps are no wider than the last of those digits.
+// write as the same text (single precision: where its steps are no wider than its seventh digit);
+// a decimal of at most 7 (single) or 15 (double) significant digits comes back as itself wherever
+// the type's steps are no wider than the last of those digits.
 #include "core/numbertext.h"
 #include "fuzz/fuzzinput.h"
 
@@ -44,15 +45,33 @@ void CheckPlain(std::string_view text, std::string_view sep, std::string_view fo
         Broken(form, "writes " + Quote(text) + ", not a plain number");
 }
 
+// Single precision keeps the seventh digit only where its steps are no wider than that digit:
+// from 0.001 up to 2 to the 33rd (8589934592) everywhere, which holds every value the window
+// writes in this form, and in parts of the range beyond. The digit that counts is the seventh of
+// the float's own decade: 1e28 is held as 9.9999994e27, whose steps are 1.2e21.
+bool KeepsSeventhDigit(float value)
+{
+    if (value == 0 || !std::isfinite(value))
+        return true;
+    const double step = std::max(double(std::nextafter(value, std::numeric_limits<float>::infinity())) - value,
+                                 double(value) - std::nextafter(value, 0.0f));
+    const double seventh = std::pow(10.0, std::floor(std::log10(std::fabs(double(value)))) - 6);
+    return step <= seventh;
+}
+
 void SingleRoundTrip(float value, std::string_view sep)
 {
     const std::string text = SingleText(value, sep);
     CheckPlain(text, sep, "SingleText");
-    const std::string again = SingleText(static_cast<float>(ReadExact(text, sep)), sep);
-    if (again != text)
+    const float back = static_cast<float>(ReadExact(text, sep));
+    const std::string again = SingleText(back, sep);
+    // Where the steps are wider, the text's nearest float may lie in the decade below (1.000000062e28
+    // writes "1e28", which reads as 9.9999994e27): the text then comes back one float away.
+    const bool keeps = KeepsSeventhDigit(value) && KeepsSeventhDigit(back);
+    if (again != text && keeps)
         Broken("SingleText, ReadNumber, SingleText", Quote(text) + " comes back as " + Quote(again));
     const std::string signedText = SignedText(value, sep);
-    if (signedText != ' ' + text || SignedText(ReadExact(signedText, sep), sep) != signedText)
+    if (signedText != ' ' + text || (keeps && SignedText(ReadExact(signedText, sep), sep) != signedText))
         Broken("SignedText, ReadNumber, SignedText", Quote(signedText) + " for " + Quote(text));
 }
 
@@ -123,18 +142,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         break;
     }
     default: {
-        // Single precision keeps the seventh digit only where its steps are no wider than that
-        // digit: from 0.001 up to 2 to the 33rd (8589934592) everywhere, which holds every value
-        // the window writes in this form, and in parts of the range beyond.
         int exponent = 0;
         const std::string single = Decimal(in, 7, -37, 37, sep, exponent);
         const float singleValue = static_cast<float>(ReadExact(single, sep));
-        const double step = std::max(double(std::nextafter(singleValue, std::numeric_limits<float>::infinity())) - singleValue,
-                                     double(singleValue) - std::nextafter(singleValue, 0.0f));
         const std::string singleBack = SingleText(singleValue, sep);
-        // The digit that counts is the seventh of the float's own decade: 1e28 is held as 9.9999994e27.
-        const double seventh = std::pow(10.0, std::floor(std::log10(std::fabs(double(singleValue)))) - 6);
-        if (singleBack != single && step <= seventh)
+        if (singleBack != single && KeepsSeventhDigit(singleValue))
             Broken("7 significant digits survive SingleText", Quote(single) + " comes back as " + Quote(singleBack));
         const std::string dbl = Decimal(in, 15, -307, 307, sep, exponent);
         const std::string doubleBack = DoubleText(ReadExact(dbl, sep), sep);
