@@ -50,9 +50,11 @@ const Visit Visits[] = {
     {"a minus sign alone", FieldEntry::Temperature, ".", "-", "20", "Value must be between  -20 and  50", 20, false},
     {"an emptied temperature", FieldEntry::Temperature, ".", "", "20", "", 20, false},
     {"leading zeros are dropped", FieldEntry::Reserve, ".", "007", "7", "", 7, true},
+    {"the greatest reserve", FieldEntry::Reserve, ".", "90", "90", "", 90, true},
     {"a reserve over the limits", FieldEntry::Reserve, ".", "91", "0", "Value must be between  0 and  90", 0, false},
     {"self-discharge with two decimals", FieldEntry::SelfDischarge, ".", "2.75", "2.75", "", 275, true},
     {"self-discharge with the locale's comma", FieldEntry::SelfDischarge, ",", "2,5", "2,5", "", 250, true},
+    {"a full stop under the locale's comma", FieldEntry::SelfDischarge, ",", "2.25", "2,25", "", 225, true},
     {"self-discharge with three decimals", FieldEntry::SelfDischarge, ".", "2.755", "0.25",
      "Value must be between  0 and  50", 25, false},
     {"self-discharge over the limits", FieldEntry::SelfDischarge, ".", "50.01", "0.25",
@@ -60,6 +62,7 @@ const Visit Visits[] = {
     {"a separator without decimals", FieldEntry::SelfDischarge, ".", "3.", "0.25", "Value must be between  0 and  50",
      25, false},
     {"a target life", FieldEntry::TargetDays, ".", "150", "150", "", 150, false},
+    {"the longest target, conditions stay off", FieldEntry::TargetDays, ".", "36500", "36500", "", 36500, false},
     {"a target of 0 days", FieldEntry::TargetDays, ".", "0", "", "Value must be between  1 and  36500", std::nullopt,
      false},
     {"an emptied target asks for none", FieldEntry::TargetDays, ".", "", "", "", std::nullopt, false},
@@ -76,6 +79,7 @@ private slots:
     void keyFilter();
     void selfDischargeFollowsTheBattery();
     void editsWithinTheLimitsCountAtOnce();
+    void passingThroughChangesNothing();
 };
 
 void TestFieldPanel::visits_data()
@@ -178,5 +182,23 @@ void TestFieldPanel::editsWithinTheLimitsCountAtOnce()
     QVERIFY(!panel.Inputs().installed.has_value());
 }
 
+void TestFieldPanel::passingThroughChangesNothing()
+{
+    // The focus comes to each entry and leaves it with nothing typed, as Tab through the panel does.
+    FieldPanel panel(".");
+    for (const FieldEntryRow &row : FieldEntries) {
+        panel.Focus(row.entry, Ctl::optAlkaline);
+        const FieldPanel::Leaving leaving = panel.Leave(row.entry, Ctl::optAlkaline);
+        QCOMPARE(Q(leaving.message), QString());
+        QVERIFY(!leaving.restored);
+    }
+    QVERIFY(!panel.Inputs().AnyGiven());
+    QVERIFY(!panel.Inputs().conditionsOn);
+    // Self-discharge still follows the battery: the figure shown was never the user's.
+    QVERIFY(!panel.Inputs().selfDischargeTyped);
+    QCOMPARE(Q(panel.Text(FieldEntry::SelfDischarge, Ctl::optNiCd)), QString("15"));
+}
+
 QTEST_APPLESS_MAIN(TestFieldPanel)
 #include "tst_fieldpanel.moc"
+

@@ -82,6 +82,8 @@ private slots:
     void breakdownFollowsEveryKeystroke();
     void leavingAnEntryChecksIt_data();
     void leavingAnEntryChecksIt();
+    void keyFilterKeepsOut();
+    void tabbingThroughChangesNothing();
     void replaceByDate();
     void targetAnswers_data();
     void targetAnswers();
@@ -268,11 +270,12 @@ void TestFieldPanels::leavingAnEntryChecksIt_data()
                                     << title + "Value must be between  0 and  50" << "0.25";
     QTest::newRow("self-discharge too high") << int(FieldEntry::SelfDischarge) << "50.01"
                                              << title + "Value must be between  0 and  50" << "0.25";
-    QTest::newRow("reserve empty") << int(FieldEntry::Reserve) << "" << title + "Value must be between  0 and  90" << "0";
+    // An emptied entry gets its value back without a word, as on the page.
+    QTest::newRow("reserve emptied") << int(FieldEntry::Reserve) << "" << "" << "0";
     QTest::newRow("reserve 91") << int(FieldEntry::Reserve) << "91" << title + "Value must be between  0 and  90" << "0";
     QTest::newRow("no target") << int(FieldEntry::TargetDays) << "0" << title + "Value must be between  1 and  36500" << "";
-    QTest::newRow("target with letters") << int(FieldEntry::TargetDays) << "1e3"
-                                         << title + "Value must be between  1 and  36500" << "";
+    QTest::newRow("target too long") << int(FieldEntry::TargetDays) << "36501"
+                                     << title + "Value must be between  1 and  36500" << "";
     QTest::newRow("a target empty stands") << int(FieldEntry::TargetDays) << "" << "" << "";
     QTest::newRow("a good value stands") << int(FieldEntry::SelfDischarge) << "50" << "" << "50";
 }
@@ -311,6 +314,55 @@ void TestFieldPanels::leavingAnEntryChecksIt()
     QVERIFY(edit->hasFocus());
     // The calculator ran none of its own checks.
     QCOMPARE(driver_->MessageLines(), QStringList());
+}
+
+void TestFieldPanels::keyFilterKeepsOut()
+{
+    FieldWindow *field = Open();
+    QVERIFY(field);
+    // Letters, a sign where the limits have none, a separator where the entry takes no decimals,
+    // and a key past the longest text the limits allow never reach the entry.
+    const struct {
+        FieldEntry entry;
+        QString typed;
+        QString shown;
+    } rows[] = {{FieldEntry::TargetDays, "1e3", "13"},
+                {FieldEntry::Reserve, "-5.", "5"},
+                {FieldEntry::Temperature, "-100", "-10"},
+                {FieldEntry::SelfDischarge, "12.345", "12.34"}};
+    for (const auto &row : rows) {
+        QLineEdit *edit = field->Entry(row.entry);
+        TypeInto(edit, row.typed);
+        QCOMPARE(edit->text(), row.shown);
+    }
+    // A paste the filter would not have let in leaves the entry as it was.
+    QLineEdit *reserve = field->Entry(FieldEntry::Reserve);
+    reserve->selectAll();
+    reserve->insert(QStringLiteral("2x"));
+    QCOMPARE(reserve->text(), QStringLiteral("5"));
+    QVERIFY(messages_.isEmpty());
+}
+
+void TestFieldPanels::tabbingThroughChangesNothing()
+{
+    FieldWindow *field = Open();
+    QVERIFY(field);
+    auto *on = field->findChild<QCheckBox *>(QStringLiteral("fieldConditionsOn"));
+    QVERIFY(on);
+    // From the first entry to past the last, leaving each with what it showed.
+    field->Entry(FieldEntry::Temperature)->setFocus(Qt::TabFocusReason);
+    QTRY_VERIFY(field->Entry(FieldEntry::Temperature)->hasFocus());
+    for (int i = 0; i < 40 && !field->Entry(FieldEntry::TargetDays)->hasFocus(); ++i)
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QVERIFY(field->Entry(FieldEntry::TargetDays)->hasFocus());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QTest::qWait(50);
+    QVERIFY(messages_.isEmpty());
+    QVERIFY(!on->isChecked());
+    QCOMPARE(Result(field, "fieldLife"), QString());
+    // Self-discharge still follows the battery: the figure shown was never typed.
+    static_cast<QAbstractButton *>(driver_->Control(Ctl::optNiCd))->click();
+    QCOMPARE(field->Entry(FieldEntry::SelfDischarge)->text(), QStringLiteral("15"));
 }
 
 void TestFieldPanels::replaceByDate()

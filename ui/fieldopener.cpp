@@ -3,6 +3,7 @@
 #include "core/entryhandlers.h"
 #include "core/fieldtexts.h"
 #include "core/selectionhandlers.h"
+#include "layout/besideplacement.h"
 #include "ui/fieldwindow.h"
 #include "ui/resultbox.h"
 
@@ -12,6 +13,7 @@
 #include <QKeySequence>
 #include <QLineEdit>
 #include <QMenu>
+#include <QScreen>
 #include <QTimer>
 #include <QWidget>
 
@@ -52,13 +54,30 @@ FieldOpener::FieldOpener(QWidget *window, const std::array<QWidget *, CtlCount> 
 
 void FieldOpener::Open()
 {
-    if (!field_)
+    if (!field_) {
         field_ = new FieldWindow(window_, state_, shown_);
-    else
+        PlaceBesideCalculator();
+    } else
         field_->Refresh(true);
     field_->show();
     field_->raise();
     field_->activateWindow();
+}
+
+void FieldOpener::PlaceBesideCalculator()
+{
+    const QScreen *screen = window_->screen();
+    if (!screen)
+        return;
+    field_->adjustSize();
+    // The field window's frame is not known before it is shown: the calculator's is taken for it.
+    const QRect frame = window_->frameGeometry();
+    const QSize margins = frame.size() - window_->geometry().size();
+    const QRect free = screen->availableGeometry();
+    const ScreenRect place = PlaceBeside({frame.x(), frame.y(), frame.width(), frame.height()},
+                                         field_->width() + margins.width(), field_->height() + margins.height(),
+                                         {free.x(), free.y(), free.width(), free.height()});
+    field_->move(place.left, place.top);
 }
 
 bool FieldOpener::eventFilter(QObject *watched, QEvent *event)

@@ -34,6 +34,9 @@ protected:
 private:
     void ShowMenu(const QPoint &at);
     void OnCalculatorChanged();
+    // On its first opening the field window goes beside the calculator, covering none of it where
+    // the screen has the room (a Wayland compositor places it itself).
+    void PlaceBesideCalculator();
 
     QWidget *window_;
     const CalcState &state_;

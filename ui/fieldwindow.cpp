@@ -17,6 +17,7 @@
 #include <QFocusEvent>
 #include <QGridLayout>
 #include <QHideEvent>
+#include <QKeyEvent>
 #include <QGroupBox>
 #include <QKeySequence>
 #include <QLabel>
@@ -58,7 +59,7 @@ constexpr std::array<FieldEntry, 3> ConditionEntries{FieldEntry::Temperature, Fi
 } // namespace
 
 FieldWindow::FieldWindow(QWidget *calculator, const CalcState &state, const ControlView &shown)
-    : QWidget(calculator, Qt::Window), state_(state), shown_(shown)
+    : QWidget(calculator, Qt::Window), state_(state), shown_(shown), panel_(std::string(shown.DecimalSeparator()))
 {
     setObjectName(QStringLiteral("fieldWindow"));
     setWindowTitle(Q(FieldTexts::Title));
@@ -92,12 +93,19 @@ QLineEdit *FieldWindow::AddEntry(FieldEntry entry, QWidget *panel)
     edit->setAccessibleName(Q(FieldTexts::Question(entry)));
     edit->setAccessibleDescription(Q(FieldLimitMessage(entry, shown_.DecimalSeparator())));
     edit->setMaxLength(12);
-    edit->setText(Q(editor_.Text(entry, ChosenBattery(shown_), shown_.DecimalSeparator())));
+    edit->setText(Q(panel_.Text(entry, Battery())));
     edit->installEventFilter(this);
     entries_[static_cast<std::size_t>(entry)] = edit;
-    connect(edit, &QLineEdit::textChanged, this, [this, entry](const QString &text) {
-        if (editor_.Typed(entry, text.toStdString(), shown_.DecimalSeparator()))
-            Refresh(false);
+    connect(edit, &QLineEdit::textChanged, this, [this, entry, edit](const QString &text) {
+        // An edit the key filter never saw (a paste, a drop, an input method) that it would not
+        // have let in leaves the entry as it was.
+        if (!panel_.Accepts(entry, text.toStdString())) {
+            const QSignalBlocker blocker(edit);
+            edit->setText(Q(panel_.Text(entry, Battery())));
+            return;
+        }
+        panel_.Edit(entry, text.toStdString());
+        Refresh(false);
     });
     connect(edit, &QLineEdit::returnPressed, this, [this, entry] { Check(entry); });
     return edit;
@@ -154,7 +162,7 @@ QWidget *FieldWindow::BuildConditions()
     conditionsOn_ = new QCheckBox(Q(FieldTexts::ConditionsOn), panel);
     conditionsOn_->setObjectName(QStringLiteral("fieldConditionsOn"));
     connect(conditionsOn_, &QCheckBox::toggled, this, [this](bool on) {
-        editor_.SetConditionsOn(on);
+        panel_.SetConditionsOn(on);
         Refresh(false);
     });
     grid->addWidget(conditionsOn_, row++, 0, 1, 3);
@@ -195,7 +203,7 @@ QWidget *FieldWindow::BuildConditions()
     installed_->setCalendarPopup(true);
     installed_->setDateRange(QDate(ReplaceDate::FirstYear, 1, 1), QDate(ReplaceDate::LastYear, 12, 31));
     connect(installed_, &QDateEdit::dateChanged, this, [this](QDate date) {
-        editor_.SetInstalled(FromQDate(date));
+        panel_.SetInstalled(date.toString(Qt::ISODate).toStdString());
         Refresh(false);
     });
     QLabel *installedLabel = Label(FieldTexts::Installed, panel);
@@ -233,8 +241,8 @@ QWidget *FieldWindow::BuildTarget()
 
 void FieldWindow::Refresh(bool calculatorChanged)
 {
-    const std::string_view sep = shown_.DecimalSeparator();
-    report_ = FieldReport::Build(state_, shown_, editor_.Inputs(), FromQDate(QDate::currentDate()));
+    panel_.SetToday(FromQDate(QDate::currentDate()));
+    report_ = panel_.Report(state_, shown_);
 
     std::array<double, 6> shares{};
     for (std::size_t i = 0; i < report_.breakdown.size(); ++i) {
@@ -246,12 +254,13 @@ void FieldWindow::Refresh(bool calculatorChanged)
 
     {
         const QSignalBlocker blocker(conditionsOn_);
-        conditionsOn_->setChecked(editor_.Inputs().conditionsOn);
+        conditionsOn_->setChecked(panel_.Inputs().conditionsOn);
     }
+    // Until the user types one, self-discharge shows the figure of the battery chosen.
     QLineEdit *selfDischarge = Entry(FieldEntry::SelfDischarge);
-    if (calculatorChanged && editor_.FollowsBattery(FieldEntry::SelfDischarge)) {
+    if (calculatorChanged && !selfDischarge->hasFocus()) {
         const QSignalBlocker blocker(selfDischarge);
-        selfDischarge->setText(Q(editor_.Text(FieldEntry::SelfDischarge, ChosenBattery(shown_), sep)));
+        selfDischarge->setText(Q(panel_.Text(FieldEntry::SelfDischarge, Battery())));
     }
 
     const bool on = report_.field.has_value();
@@ -285,20 +294,22 @@ void FieldWindow::Refresh(bool calculatorChanged)
 void FieldWindow::Check(FieldEntry entry)
 {
     QLineEdit *edit = Entry(entry);
-    const std::string_view sep = shown_.DecimalSeparator();
-    const std::string refusal = editor_.Left(entry, edit->text().toStdString(), sep);
-    if (refusal.empty()) {
+    const FieldPanel::Leaving leaving = panel_.Leave(entry, Battery());
+    if (!leaving.restored) {
+        const QSignalBlocker blocker(edit);
+        edit->setText(Q(panel_.Text(entry, Battery())));
         Refresh(false);
         return;
     }
     refusing_ = true;
     // After the focus change that brought the check has ended: the message box and the return
-    // of the focus would otherwise run inside it.
-    QTimer::singleShot(0, this, [this, edit, entry, refusal] {
-        message_(Q(refusal), QString::fromUtf8(LimitTitle));
+    // of the focus would otherwise run inside it. An emptied entry gets its value back silently.
+    QTimer::singleShot(0, this, [this, edit, entry, leaving] {
+        if (!leaving.message.empty())
+            message_(Q(leaving.message), Q(leaving.title));
         {
             const QSignalBlocker blocker(edit);
-            edit->setText(Q(editor_.Text(entry, ChosenBattery(shown_), shown_.DecimalSeparator())));
+            edit->setText(Q(panel_.Text(entry, Battery())));
         }
         Refresh(false);
         WindowActivation::TakeBack(this);
@@ -308,21 +319,58 @@ void FieldWindow::Check(FieldEntry entry)
     });
 }
 
+std::optional<FieldEntry> FieldWindow::EntryOf(const QObject *watched) const
+{
+    for (std::size_t i = 0; i < entries_.size(); ++i)
+        if (entries_[i] == watched)
+            return static_cast<FieldEntry>(i);
+    return std::nullopt;
+}
+
+Ctl FieldWindow::Battery() const
+{
+    return ChosenBattery(shown_);
+}
+
+bool FieldWindow::KeepsOut(FieldEntry entry, const QLineEdit &edit, const QKeyEvent &key) const
+{
+    // Shortcuts (select all, copy, paste) and keys that type nothing are the entry's own.
+    const QString text = key.text();
+    if (key.key() == Qt::Key_Backspace || text.size() != 1 || text.front().unicode() < 0x20
+        || (key.modifiers() & Qt::ControlModifier))
+        return false;
+    if (!panel_.KeyPasses(entry, text.front().unicode()))
+        return true;
+    const qsizetype length = edit.text().size() - edit.selectedText().size() + 1;
+    return !FieldPanel::Fits(entry, static_cast<std::size_t>(length));
+}
+
 bool FieldWindow::eventFilter(QObject *watched, QEvent *event)
 {
-    if (event->type() == QEvent::FocusIn) {
-        for (std::size_t i = 0; i < entries_.size(); ++i)
-            if (entries_[i] == watched)
-                editor_.Entered(static_cast<FieldEntry>(i));
-    }
-    if (event->type() == QEvent::FocusOut && !refusing_ && !closing_) {
-        const Qt::FocusReason reason = static_cast<QFocusEvent *>(event)->reason();
-        // Another window taking the keyboard, or a popup, leaves the entry where it is.
-        if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason) {
-            for (std::size_t i = 0; i < entries_.size(); ++i)
-                if (entries_[i] == watched)
-                    Check(static_cast<FieldEntry>(i));
-        }
+    const std::optional<FieldEntry> entry = EntryOf(watched);
+    if (!entry)
+        return QWidget::eventFilter(watched, event);
+    const auto reason = [event] { return static_cast<QFocusEvent *>(event)->reason(); };
+    // Another window taking the keyboard, or a popup, leaves the entry where it is: no visit ends
+    // and none begins.
+    const auto betweenWindows = [&] {
+        return reason() == Qt::ActiveWindowFocusReason || reason() == Qt::PopupFocusReason;
+    };
+    switch (event->type()) {
+    case QEvent::KeyPress:
+        if (KeepsOut(*entry, *static_cast<QLineEdit *>(watched), *static_cast<QKeyEvent *>(event)))
+            return true;
+        break;
+    case QEvent::FocusIn:
+        if (!refusing_ && !betweenWindows())
+            panel_.Focus(*entry, Battery());
+        break;
+    case QEvent::FocusOut:
+        if (!refusing_ && !closing_ && !betweenWindows())
+            Check(*entry);
+        break;
+    default:
+        break;
     }
     return QWidget::eventFilter(watched, event);
 }
@@ -332,8 +380,12 @@ void FieldWindow::closeEvent(QCloseEvent *event)
     // Closing checks nothing: an entry left unfinished shows its kept value when the window opens again.
     closing_ = true;
     for (std::size_t i = 0; i < entries_.size(); ++i) {
+        const auto entry = static_cast<FieldEntry>(i);
+        // The entry being typed in keeps what it stood at before, or what was typed if it stands.
+        if (entries_[i]->hasFocus())
+            panel_.Leave(entry, Battery());
         const QSignalBlocker blocker(entries_[i]);
-        entries_[i]->setText(Q(editor_.Text(static_cast<FieldEntry>(i), ChosenBattery(shown_), shown_.DecimalSeparator())));
+        entries_[i]->setText(Q(panel_.Text(entry, Battery())));
     }
     QWidget::closeEvent(event);
     closing_ = false;

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/fieldconditions.h"
-#include "core/fieldeditor.h"
+#include "core/fieldpanel.h"
 #include "core/fieldreport.h"
 
 #include <QString>
@@ -9,10 +9,12 @@
 
 #include <array>
 #include <functional>
+#include <optional>
 
 class ControlView;
 class QCheckBox;
 class QDateEdit;
+class QKeyEvent;
 class QLabel;
 class QLineEdit;
 class ResultBox;
@@ -52,10 +54,14 @@ private:
     // The check on leaving an entry or pressing Enter in it; refused, the entry shows its kept
     // value again and keeps the focus once the message is answered.
     void Check(FieldEntry entry);
+    // The key filter and the greatest length for a key pressed in the entry: whether it is kept out.
+    bool KeepsOut(FieldEntry entry, const QLineEdit &edit, const QKeyEvent &key) const;
+    std::optional<FieldEntry> EntryOf(const QObject *watched) const;
+    Ctl Battery() const;
 
     const CalcState &state_;
     const ControlView &shown_;
-    FieldEditor editor_;
+    FieldPanel panel_;
     FieldReport report_;
     MessageFunction message_;
     // While a refusal waits for its message: the focus moves it makes are no leaving.

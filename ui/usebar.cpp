@@ -1,6 +1,6 @@
 #include "ui/usebar.h"
 
-#include "core/fieldeditor.h"
+#include "core/sharebar.h"
 
 #include <QAccessible>
 #include <QPainter>
