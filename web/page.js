@@ -86,12 +86,19 @@ var zmrPage = (function () {
       history.replaceState(history.state, '', '#' + fragment);
       zmrKeep.linked();
     },
-    // The WebAssembly binary from its base64 text.
-    decode: function (text) {
-      var raw = atob(text);
-      var bytes = new Uint8Array(raw.length);
-      for (var k = 0; k < raw.length; ++k) bytes[k] = raw.charCodeAt(k);
-      return bytes;
+    // The module's instantiation from its WebAssembly binary, which travels gzip-compressed as a
+    // base64 text: less than half the binary's own text, and the browser's own decompression.
+    compressed: function (text) {
+      return function (imports, receive) {
+        var raw = atob(text);
+        var bytes = new Uint8Array(raw.length);
+        for (var k = 0; k < raw.length; ++k) bytes[k] = raw.charCodeAt(k);
+        var binary = new Blob([bytes]).stream().pipeThrough(new DecompressionStream('gzip'));
+        new Response(binary).arrayBuffer().then(function (wasm) {
+          return WebAssembly.instantiate(wasm, imports);
+        }).then(function (result) { receive(result.instance, result.module); }, failed);
+        return {};
+      };
     },
     message: function (text, title) {
       var dialog = document.getElementById('message');
@@ -242,7 +249,9 @@ var zmrPage = (function () {
     return call('zmr_start', ['string', 'string'], [decimalSeparator(), location.hash]);
   }
 
+  var failed;
   page.ready = new Promise(function (resolve, reject) {
+    failed = reject;
     window.zmrModule = {
       onRuntimeInitialized: function () {
         try { bind(this).then(function () { resolve(true); }, reject); } catch (e) { reject(e); }
