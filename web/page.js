@@ -12,18 +12,21 @@ var zmrPage = (function () {
   var call = function () {};
   var drawChart = function () {};
   // The chart is redrawn after the frame that shows the results it follows has been painted (a
-  // task after that frame's callbacks), at most once a frame: off a keystroke's path.
+  // task after that frame's callbacks), at most once a frame: off a keystroke's path. At the
+  // start no keystroke waits: it is drawn at once, so that the first frame shows it too.
   var chartPending = false;
   var pendingLink = null;
   function chartNextFrame() {
     if (chartPending) return;
     chartPending = true;
     requestAnimationFrame(function () {
-      setTimeout(function () {
-        chartPending = false;
-        drawChart();
-      }, 0);
+      setTimeout(chartNow, 0);
     });
+  }
+  function chartNow() {
+    if (!chartPending) return;
+    chartPending = false;
+    drawChart();
   }
 
   function rgb(c) {
@@ -86,12 +89,22 @@ var zmrPage = (function () {
       history.replaceState(history.state, '', '#' + fragment);
       zmrKeep.linked();
     },
-    // The WebAssembly binary from its base64 text.
-    decode: function (text) {
-      var raw = atob(text);
-      var bytes = new Uint8Array(raw.length);
-      for (var k = 0; k < raw.length; ++k) bytes[k] = raw.charCodeAt(k);
-      return bytes;
+    // The module's instantiation from its WebAssembly binary, which travels gzip-compressed as a
+    // base64 text: less than half the binary's own text, and the browser's own decompression.
+    compressed: function (text) {
+      return function (imports, receive) {
+        var bytes = Uint8Array.fromBase64 ? Uint8Array.fromBase64(text) : (function () {
+          var raw = atob(text);
+          var out = new Uint8Array(raw.length);
+          for (var k = 0; k < raw.length; ++k) out[k] = raw.charCodeAt(k);
+          return out;
+        })();
+        var binary = new Blob([bytes]).stream().pipeThrough(new DecompressionStream('gzip'));
+        new Response(binary).arrayBuffer().then(function (wasm) {
+          return WebAssembly.instantiate(wasm, imports);
+        }).then(function (result) { receive(result.instance, result.module); }, failed);
+        return {};
+      };
     },
     message: function (text, title) {
       var dialog = document.getElementById('message');
@@ -239,10 +252,12 @@ var zmrPage = (function () {
 
     // A new link typed into the address bar starts the page there.
     window.addEventListener('hashchange', function () { location.reload(); });
-    return call('zmr_start', ['string', 'string'], [decimalSeparator(), location.hash]);
+    return call('zmr_start', ['string', 'string'], [decimalSeparator(), location.hash]).then(chartNow);
   }
 
+  var failed;
   page.ready = new Promise(function (resolve, reject) {
+    failed = reject;
     window.zmrModule = {
       onRuntimeInitialized: function () {
         try { bind(this).then(function () { resolve(true); }, reject); } catch (e) { reject(e); }
