@@ -45,7 +45,8 @@ std::string FieldEditor::Left(FieldEntry entry, std::string_view text, std::stri
             inputs_ = beforeVisit_;
         return FieldLimitMessage(entry, separator);
     }
-    Set(entry, *value);
+    // A value within the limits counted when it was typed; one only passed through (a visit
+    // without typing, the battery's own self-discharge) changes nothing.
     return {};
 }
 

@@ -2,6 +2,7 @@
 
 #include "core/controlview.h"
 #include "core/entrylimits.h"
+#include "core/fieldpanel.h"
 #include "core/fieldtexts.h"
 #include "core/replacedate.h"
 #include "ui/messagebox.h"
@@ -88,7 +89,7 @@ void FieldWindow::SetMessageFunction(MessageFunction function)
 QLineEdit *FieldWindow::AddEntry(FieldEntry entry, QWidget *panel)
 {
     auto *edit = new QLineEdit(panel);
-    edit->setObjectName(Q(RowOf(entry).word));
+    edit->setObjectName(Q(FieldPanel::EntryName(entry)));
     edit->setAccessibleName(Q(FieldTexts::Question(entry)));
     edit->setAccessibleDescription(Q(FieldLimitMessage(entry, shown_.DecimalSeparator())));
     edit->setMaxLength(12);
@@ -152,7 +153,7 @@ QWidget *FieldWindow::BuildConditions()
     auto *grid = new QGridLayout(panel);
     int row = 0;
     conditionsOn_ = new QCheckBox(Q(FieldTexts::ConditionsOn), panel);
-    conditionsOn_->setObjectName(QStringLiteral("fieldConditionsOn"));
+    conditionsOn_->setObjectName(Q(FieldPanel::SwitchName));
     connect(conditionsOn_, &QCheckBox::toggled, this, [this](bool on) {
         editor_.SetConditionsOn(on);
         Refresh(false);
@@ -179,7 +180,7 @@ QWidget *FieldWindow::BuildConditions()
         grid->addWidget(chainUnits_[i], row++, 2);
     }
     fieldLife_ = AddResult(Q(FieldTexts::FieldLife), panel);
-    fieldLife_->setObjectName(QStringLiteral("fieldLife"));
+    fieldLife_->setObjectName(Q(FieldPanel::LifeName));
     grid->addWidget(Label(FieldTexts::FieldLife, panel), row, 0);
     grid->addWidget(fieldLife_, row, 1);
     grid->addWidget(Label("Days", panel), row++, 2);
@@ -220,11 +221,11 @@ QWidget *FieldWindow::BuildTarget()
     grid->addWidget(question, 0, 0);
     grid->addWidget(edit, 0, 1);
     mostUses_ = AddResult(Q(FieldTexts::MostUses), panel);
-    mostUses_->setObjectName(QStringLiteral("mostUses"));
+    mostUses_->setObjectName(Q(FieldPanel::MostUsesName));
     grid->addWidget(Label(FieldTexts::MostUses, panel), 1, 0);
     grid->addWidget(mostUses_, 1, 1);
     smallestCapacity_ = AddResult(Q(FieldTexts::SmallestCapacity), panel);
-    smallestCapacity_->setObjectName(QStringLiteral("smallestCapacity"));
+    smallestCapacity_->setObjectName(Q(FieldPanel::SmallestCapacityName));
     grid->addWidget(Label(FieldTexts::SmallestCapacity, panel), 2, 0);
     grid->addWidget(smallestCapacity_, 2, 1);
     grid->addWidget(Label("mAH", panel), 2, 2);
@@ -311,9 +312,17 @@ void FieldWindow::Check(FieldEntry entry)
 bool FieldWindow::eventFilter(QObject *watched, QEvent *event)
 {
     if (event->type() == QEvent::FocusIn) {
-        for (std::size_t i = 0; i < entries_.size(); ++i)
-            if (entries_[i] == watched)
-                editor_.Entered(static_cast<FieldEntry>(i));
+        for (std::size_t i = 0; i < entries_.size(); ++i) {
+            if (entries_[i] != watched)
+                continue;
+            editor_.Entered(static_cast<FieldEntry>(i));
+            // The whole text selected, as in every entry of the calculator, so that typing replaces
+            // it: once the click that brought the focus has placed the caret. Coming back from
+            // another window or a popup keeps the caret where it was.
+            const Qt::FocusReason reason = static_cast<QFocusEvent *>(event)->reason();
+            if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason)
+                QTimer::singleShot(0, entries_[i], &QLineEdit::selectAll);
+        }
     }
     if (event->type() == QEvent::FocusOut && !refusing_ && !closing_) {
         const Qt::FocusReason reason = static_cast<QFocusEvent *>(event)->reason();
