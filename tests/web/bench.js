@@ -90,8 +90,10 @@ function armKeyTiming(ids) {
 function noteChartTime() {
   let chart = null;
   const drawn = (mutations) => {
+    // The live region is said a second after typing pauses, not written with the panels.
     const panels = document.getElementById('fields');
-    if (panels && mutations.some((m) => panels.contains(m.target)))
+    const said = document.getElementById('fld-announce');
+    if (panels && mutations.some((m) => panels.contains(m.target) && !(said && said.contains(m.target))))
       window.zmrFieldsDrawnAt = performance.now();
     const svg = document.querySelector('#chart svg');
     if (!svg || svg === chart)
