@@ -163,3 +163,16 @@ FieldReport FieldPanel::Report(const CalcState &state, const ControlView &shown)
 {
     return FieldReport::Build(state, shown, inputs_, today_);
 }
+
+std::string FieldPanel::EntryName(FieldEntry entry)
+{
+    return "fld-" + std::string(RowOf(entry).word);
+}
+
+std::optional<FieldEntry> FieldPanel::EntryNamed(std::string_view name)
+{
+    for (const FieldEntryRow &row : FieldEntries)
+        if (name == EntryName(row.entry))
+            return row.entry;
+    return std::nullopt;
+}

@@ -67,6 +67,15 @@ public:
     // The report for the calculator as shown.
     FieldReport Report(const CalcState &state, const ControlView &shown) const;
 
+    // The names of the panels' controls, the same in every face and in the behaviour table: an
+    // entry's is "fld-" and its word.
+    static std::string EntryName(FieldEntry entry);
+    static std::optional<FieldEntry> EntryNamed(std::string_view name);
+    static constexpr std::string_view SwitchName = "fld-on";
+    static constexpr std::string_view LifeName = "fld-life";
+    static constexpr std::string_view MostUsesName = "fld-most-uses";
+    static constexpr std::string_view SmallestCapacityName = "fld-smallest-capacity";
+
 private:
     void Apply(FieldEntry entry, std::optional<int> value);
 

@@ -1,16 +1,24 @@
 #include "tests/support/windowtestmain.h"
+#include "tests/support/activewindow.h"
 #include "tests/support/guidriver.h"
 
+#include "core/fieldpanel.h"
 #include "ui/calculatorwindow.h"
+#include "ui/fieldopener.h"
+#include "ui/fieldwindow.h"
+#include "ui/resultbox.h"
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QCheckBox>
 #include <QClipboard>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLineEdit>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QTest>
 
 #include <functional>
@@ -51,6 +59,71 @@ GuiDriver::Dismissal DismissalOf(const QString &answer)
     return GuiDriver::Dismissal::ClickOk;
 }
 
+QString Q(std::string_view text)
+{
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+// The field window's control of a name the page gives the panels' controls, or null.
+QWidget *FieldControl(const FieldWindow &field, const QString &name)
+{
+    if (const std::optional<FieldEntry> entry = FieldPanel::EntryNamed(name.toStdString()))
+        return field.Entry(*entry);
+    return name == Q(FieldPanel::SwitchName) ? field.findChild<QCheckBox *>(name) : nullptr;
+}
+
+bool IsFieldControl(const QString &name)
+{
+    return FieldPanel::EntryNamed(name.toStdString()) || name == Q(FieldPanel::SwitchName);
+}
+
+// The field window with the keyboard: opened as a user opens it (Ctrl+F in the calculator) the
+// first time, else brought to the front as a click on it does.
+FieldWindow *ActiveFieldWindow(GuiDriver &driver)
+{
+    CalculatorWindow &window = driver.Window();
+    FieldWindow *field = window.Fields().Window();
+    if (!field || !field->isVisible()) {
+        QTest::keyClick(window.windowHandle(), Qt::Key_F, Qt::ControlModifier);
+        field = window.Fields().Window();
+    } else if (QApplication::activeWindow() != field) {
+        field->activateWindow();
+    }
+    return field && ActiveWindow::Wait(field) ? field : nullptr;
+}
+
+// A click on a control of the field window, through it as the window system delivers it.
+QString ClickField(GuiDriver &driver, const QString &name)
+{
+    FieldWindow *field = ActiveFieldWindow(driver);
+    if (!field)
+        return QStringLiteral("the field window does not open");
+    QWidget *control = FieldControl(*field, name);
+    if (!control)
+        return QStringLiteral("no control of the field window named ") + name;
+    // On the check box's own box and words, which may take less than the row it stands in.
+    QRect target = control->rect();
+    if (auto *box = qobject_cast<QCheckBox *>(control)) {
+        QStyleOptionButton option;
+        option.initFrom(box);
+        option.text = box->text();
+        target = box->style()->subElementRect(QStyle::SE_CheckBoxClickRect, &option, box);
+    }
+    QTest::mouseClick(field->windowHandle(), Qt::LeftButton, {}, control->mapTo(field, target.center()));
+    return {};
+}
+
+// A click on the calculator while the field window has the keyboard activates the calculator first,
+// as the window system does.
+bool CalculatorActive(GuiDriver &driver)
+{
+    CalculatorWindow &window = driver.Window();
+    if (QApplication::activeWindow() == &window)
+        return true;
+    window.activateWindow();
+    return ActiveWindow::Wait(&window);
+}
+
 // Runs one action of the table: {"click": name}, {"type": text}, {"key": name}, {"paste": text}
 // (through the clipboard and Shift+Insert, as the window takes a paste from the keyboard) or
 // {"clipboard": text} (put on the clipboard only).
@@ -58,7 +131,11 @@ QString Act(GuiDriver &driver, const QJsonObject &action)
 {
     if (action.contains(QStringLiteral("click"))) {
         const QString name = action.value(QStringLiteral("click")).toString();
+        if (IsFieldControl(name))
+            return ClickField(driver, name);
         const std::optional<Ctl> id = GuiDriver::FromName(name);
+        if (id && !CalculatorActive(driver))
+            return QStringLiteral("the calculator does not take the keyboard back");
         return id ? driver.Click(*id) : QStringLiteral("no control named ") + name;
     }
     if (action.contains(QStringLiteral("type"))) {
@@ -111,6 +188,20 @@ QJsonObject Observe(const GuiDriver &driver)
         return driver.Control(id)->isVisibleTo(&driver.Window());
     });
     seen[QStringLiteral("messages")] = QJsonArray::fromStringList(driver.MessageLines());
+    // The panels, once the field window has been opened.
+    if (const FieldWindow *field = driver.Window().Fields().Window()) {
+        QJsonObject fields;
+        fields[QStringLiteral("on")] = field->findChild<QCheckBox *>(Q(FieldPanel::SwitchName))->isChecked();
+        QJsonArray texts;
+        for (const FieldEntryRow &row : FieldEntries)
+            texts.append(field->Entry(row.entry)->text());
+        fields[QStringLiteral("entries")] = texts;
+        const auto result = [field](std::string_view name) { return field->findChild<ResultBox *>(Q(name))->text(); };
+        fields[QStringLiteral("life")] = result(FieldPanel::LifeName);
+        fields[QStringLiteral("mostUses")] = result(FieldPanel::MostUsesName);
+        fields[QStringLiteral("smallestCapacity")] = result(FieldPanel::SmallestCapacityName);
+        seen[QStringLiteral("fields")] = fields;
+    }
     return seen;
 }
 
@@ -153,6 +244,11 @@ void TestBehaviourCases::cases()
     for (const QJsonValue action : c.value(QStringLiteral("actions")).toArray()) {
         const QString problem = Act(driver, action.toObject());
         QVERIFY2(problem.isEmpty(), qPrintable(problem));
+        // What the action started after its own events: the field window's check on leaving
+        // shows its message once the focus has moved, and an entry's text is selected once the
+        // click that gave it the focus is done.
+        if (driver.Window().Fields().Window())
+            QTest::qWait(20);
     }
     QCOMPARE(driver.EntryColourProblem(), QString());
     const QJsonObject seen = Observe(driver);

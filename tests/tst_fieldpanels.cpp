@@ -208,9 +208,9 @@ void TestFieldPanels::workedRowsFollowTyping()
 
     FieldWindow *field = Open();
     QVERIFY(field);
-    auto *on = field->findChild<QCheckBox *>(QStringLiteral("fieldConditionsOn"));
+    auto *on = field->findChild<QCheckBox *>(QStringLiteral("fld-on"));
     QVERIFY(on && !on->isChecked());
-    QCOMPARE(Result(field, "fieldLife"), QString());
+    QCOMPARE(Result(field, "fld-life"), QString());
     if (!battery.isEmpty()) {
         // The calculator changed while the field window is open: its self-discharge follows.
         static_cast<QAbstractButton *>(driver_->Control(*GuiDriver::FromName(battery)))->click();
@@ -221,11 +221,11 @@ void TestFieldPanels::workedRowsFollowTyping()
     QVERIFY(on->isChecked());
     TypeInto(field->Entry(FieldEntry::Reserve), reserve);
     QCOMPARE(Result(field, "chain3"), usable);
-    QCOMPARE(Result(field, "fieldLife"), fieldLife);
+    QCOMPARE(Result(field, "fld-life"), fieldLife);
     QCOMPARE(driver_->Text(Ctl::txtBatteryLife), batteryLife);
     // Turned off, the field life goes and the replace-by date counts Battery Life again.
     on->click();
-    QCOMPARE(Result(field, "fieldLife"), QString());
+    QCOMPARE(Result(field, "fld-life"), QString());
     QVERIFY(messages_.isEmpty());
 }
 
@@ -407,14 +407,14 @@ void TestFieldPanels::targetAnswers()
 
     FieldWindow *field = Open();
     QVERIFY(field);
-    QCOMPARE(Result(field, "mostUses"), QString());
+    QCOMPARE(Result(field, "fld-most-uses"), QString());
     TypeInto(field->Entry(FieldEntry::TargetDays), days);
-    QCOMPARE(Result(field, "mostUses"), mostUses);
-    QCOMPARE(Result(field, "smallestCapacity"), smallestCapacity);
+    QCOMPARE(Result(field, "fld-most-uses"), mostUses);
+    QCOMPARE(Result(field, "fld-smallest-capacity"), smallestCapacity);
     // Emptied, the target goes and so do its answers.
     TypeInto(field->Entry(FieldEntry::TargetDays), QString());
     QTest::keyClick(field->Entry(FieldEntry::TargetDays), Qt::Key_Backspace);
-    QCOMPARE(Result(field, "mostUses"), QString());
+    QCOMPARE(Result(field, "fld-most-uses"), QString());
 }
 
 void TestFieldPanels::everyInputAndResultIsNamed()
@@ -436,7 +436,7 @@ void TestFieldPanels::everyInputAndResultIsNamed()
     }
     QCOMPARE(unnamed, QStringList());
     // The field life tells its chain; the bar tells what it draws.
-    QAccessibleInterface *life = QAccessible::queryAccessibleInterface(field->findChild<ResultBox *>(QStringLiteral("fieldLife")));
+    QAccessibleInterface *life = QAccessible::queryAccessibleInterface(field->findChild<ResultBox *>(QStringLiteral("fld-life")));
     QVERIFY(life->text(QAccessible::Description).startsWith(QStringLiteral("Rated capacity 14000 mAH → At -10 °C (60 %)")));
     QAccessibleInterface *bar = QAccessible::queryAccessibleInterface(field->findChild<UseBar *>());
     QVERIFY(bar->text(QAccessible::Description).contains(QStringLiteral("Transmitting 15.3 mAH a day, 35.5 %")));

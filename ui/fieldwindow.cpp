@@ -2,6 +2,7 @@
 
 #include "core/controlview.h"
 #include "core/entrylimits.h"
+#include "core/fieldpanel.h"
 #include "core/fieldtexts.h"
 #include "core/replacedate.h"
 #include "ui/messagebox.h"
@@ -89,7 +90,7 @@ void FieldWindow::SetMessageFunction(MessageFunction function)
 QLineEdit *FieldWindow::AddEntry(FieldEntry entry, QWidget *panel)
 {
     auto *edit = new QLineEdit(panel);
-    edit->setObjectName(Q(RowOf(entry).word));
+    edit->setObjectName(Q(FieldPanel::EntryName(entry)));
     edit->setAccessibleName(Q(FieldTexts::Question(entry)));
     edit->setAccessibleDescription(Q(FieldLimitMessage(entry, shown_.DecimalSeparator())));
     edit->setMaxLength(12);
@@ -160,7 +161,7 @@ QWidget *FieldWindow::BuildConditions()
     auto *grid = new QGridLayout(panel);
     int row = 0;
     conditionsOn_ = new QCheckBox(Q(FieldTexts::ConditionsOn), panel);
-    conditionsOn_->setObjectName(QStringLiteral("fieldConditionsOn"));
+    conditionsOn_->setObjectName(Q(FieldPanel::SwitchName));
     connect(conditionsOn_, &QCheckBox::toggled, this, [this](bool on) {
         panel_.SetConditionsOn(on);
         Refresh(false);
@@ -187,7 +188,7 @@ QWidget *FieldWindow::BuildConditions()
         grid->addWidget(chainUnits_[i], row++, 2);
     }
     fieldLife_ = AddResult(Q(FieldTexts::FieldLife), panel);
-    fieldLife_->setObjectName(QStringLiteral("fieldLife"));
+    fieldLife_->setObjectName(Q(FieldPanel::LifeName));
     grid->addWidget(Label(FieldTexts::FieldLife, panel), row, 0);
     grid->addWidget(fieldLife_, row, 1);
     grid->addWidget(Label("Days", panel), row++, 2);
@@ -228,11 +229,11 @@ QWidget *FieldWindow::BuildTarget()
     grid->addWidget(question, 0, 0);
     grid->addWidget(edit, 0, 1);
     mostUses_ = AddResult(Q(FieldTexts::MostUses), panel);
-    mostUses_->setObjectName(QStringLiteral("mostUses"));
+    mostUses_->setObjectName(Q(FieldPanel::MostUsesName));
     grid->addWidget(Label(FieldTexts::MostUses, panel), 1, 0);
     grid->addWidget(mostUses_, 1, 1);
     smallestCapacity_ = AddResult(Q(FieldTexts::SmallestCapacity), panel);
-    smallestCapacity_->setObjectName(QStringLiteral("smallestCapacity"));
+    smallestCapacity_->setObjectName(Q(FieldPanel::SmallestCapacityName));
     grid->addWidget(Label(FieldTexts::SmallestCapacity, panel), 2, 0);
     grid->addWidget(smallestCapacity_, 2, 1);
     grid->addWidget(Label("mAH", panel), 2, 2);
@@ -362,8 +363,12 @@ bool FieldWindow::eventFilter(QObject *watched, QEvent *event)
             return true;
         break;
     case QEvent::FocusIn:
-        if (!refusing_ && !betweenWindows())
+        if (!refusing_ && !betweenWindows()) {
             panel_.Focus(*entry, Battery());
+            // The whole text selected, as in every entry of the calculator, so that typing replaces
+            // it: once the click that brought the focus has placed the caret.
+            QTimer::singleShot(0, static_cast<QLineEdit *>(watched), &QLineEdit::selectAll);
+        }
         break;
     case QEvent::FocusOut:
         if (!refusing_ && !closing_ && !betweenWindows())

@@ -4,6 +4,7 @@
 #include "core/xmltext.h"
 #include "core/entrylimits.h"
 #include "core/fieldconditions.h"
+#include "core/fieldpanel.h"
 #include "core/fieldreport.h"
 
 #include <array>
@@ -36,15 +37,10 @@ constexpr std::string_view MostUsesLabel = "Most uses a day that reach it";
 constexpr std::string_view SmallestLabel = "Smallest capacity that reaches it";
 constexpr std::string_view Columns[] = {"Use", "mAH a day", "Share"};
 
-std::string Word(FieldEntry entry)
-{
-    return std::string(RowOf(entry).word);
-}
-
 std::string Entry(const EntryText &e)
 {
     const FieldEntryRow &row = RowOf(e.entry);
-    const std::string id = "fld-" + Word(e.entry);
+    const std::string id = FieldPanel::EntryName(e.entry);
     const std::string limits = FieldValueText(e.entry, row.low, ".") + " to " + FieldValueText(e.entry, row.high, ".");
     return "<div class=\"fld-row\"><label for=\"" + id + "\">" + XmlText::Escaped(e.label) + "</label>"
         + "<span class=\"fld-value\"><input type=\"text\" id=\"" + id + "\" class=\"fld-entry\" inputmode=\""
@@ -96,7 +92,7 @@ std::string FieldPanelWriter::Html() const
     out += "</tbody></table>\n</section>\n";
 
     out += "<section class=\"fld-panel\" aria-labelledby=\"fld-title-1\">\n" + Heading(1);
-    out += "<div class=\"fld-row\"><label class=\"fld-switch\"><input type=\"checkbox\" id=\"fld-on\"><span>"
+    out += "<div class=\"fld-row\"><label class=\"fld-switch\"><input type=\"checkbox\" id=\"" + std::string(FieldPanel::SwitchName) + "\"><span>"
         + std::string(SwitchText) + "</span></label></div>\n";
     for (const EntryText &e : EntryTexts)
         if (e.entry != FieldEntry::TargetDays)
@@ -108,7 +104,7 @@ std::string FieldPanelWriter::Html() const
         out += "<li><span id=\"" + id + "-label\"></span> <span id=\"" + id + "-value\" class=\"fld-number\"></span></li>";
     }
     out += "</ol>\n";
-    out += Result("fld-life", LifeLabel, "days", true);
+    out += Result(FieldPanel::LifeName, LifeLabel, "days", true);
     out += Result("fld-transmissions", TransmissionsLabel, "", false);
     out += "</div>\n";
     out += "<div class=\"fld-row\"><label for=\"fld-installed\">" + std::string(InstalledLabel)
@@ -120,8 +116,8 @@ std::string FieldPanelWriter::Html() const
     out += "<section class=\"fld-panel\" aria-labelledby=\"fld-title-2\">\n" + Heading(2);
     out += Entry(EntryTexts[3]);
     out += "<div id=\"fld-answers\" hidden>\n";
-    out += Result("fld-most-uses", MostUsesLabel, "", true);
-    out += Result("fld-smallest-capacity", SmallestLabel, "mAH", true);
+    out += Result(FieldPanel::MostUsesName, MostUsesLabel, "", true);
+    out += Result(FieldPanel::SmallestCapacityName, SmallestLabel, "mAH", true);
     out += "</div>\n</section>\n";
     // The one live region: the announced results, once typing pauses.
     out += "<p id=\"fld-announce\" class=\"unseen\" role=\"status\"></p>\n";

@@ -11,21 +11,24 @@ var zmrPage = (function () {
   var syncing = false;
   var call = function () {};
   var drawChart = function () {};
-  // The chart is redrawn after the frame that shows the results it follows has been painted (a
-  // task after that frame's callbacks), at most once a frame: off a keystroke's path. At the
-  // start no keystroke waits: it is drawn at once, so that the first frame shows it too.
-  var chartPending = false;
+  var showFields = function () {};
+  // The panels under the window and the chart are written after the frame that shows the results
+  // they follow has been painted (a task after that frame's callbacks), at most once a frame: off
+  // a keystroke's path. At the start no keystroke waits: they are written at once, so that the
+  // first frame shows them too.
+  var followPending = false;
   var pendingLink = null;
-  function chartNextFrame() {
-    if (chartPending) return;
-    chartPending = true;
+  function followNextFrame() {
+    if (followPending) return;
+    followPending = true;
     requestAnimationFrame(function () {
-      setTimeout(chartNow, 0);
+      setTimeout(followNow, 0);
     });
   }
-  function chartNow() {
-    if (!chartPending) return;
-    chartPending = false;
+  function followNow() {
+    if (!followPending) return;
+    followPending = false;
+    showFields();
     drawChart();
   }
 
@@ -146,7 +149,7 @@ var zmrPage = (function () {
     call = function (name, types, args) {
       var owned = [];
       var values = onHeap(types, args, owned);
-      var done = function () { owned.forEach(function (p) { M._free(p); }); chartNextFrame(); };
+      var done = function () { owned.forEach(function (p) { M._free(p); }); followNextFrame(); };
       var result = M.ccall(name, null, types.map(function () { return 'number'; }), values, { async: true });
       return Promise.resolve(result).then(done, function (e) { done(); throw e; });
     };
@@ -158,6 +161,9 @@ var zmrPage = (function () {
       } finally {
         owned.forEach(function (p) { M._free(p); });
       }
+    };
+    showFields = function () {
+      if (!busy) M._zmr_fields_show();
     };
     // The chart under the window: the core's SVG for the entry with the focus, as wide as its box.
     var figure = document.getElementById('chart');
@@ -252,7 +258,7 @@ var zmrPage = (function () {
 
     // A new link typed into the address bar starts the page there.
     window.addEventListener('hashchange', function () { location.reload(); });
-    return call('zmr_start', ['string', 'string'], [decimalSeparator(), location.hash]).then(chartNow);
+    return call('zmr_start', ['string', 'string'], [decimalSeparator(), location.hash]).then(followNow);
   }
 
   var failed;

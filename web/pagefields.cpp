@@ -49,7 +49,7 @@ void PageFields::WriteFlag(const std::string &name, std::string_view kind, bool 
 
 void PageFields::ShowEntry(FieldEntry entry)
 {
-    const std::string name = "fld-" + std::string(RowOf(entry).word);
+    const std::string name = FieldPanel::EntryName(entry);
     const std::string text = panel_.Text(entry, Battery());
     shown_[name] = text;
     FieldsText(name.c_str(), text.c_str());
@@ -58,7 +58,7 @@ void PageFields::ShowEntry(FieldEntry entry)
 void PageFields::Edited(FieldEntry entry, std::string_view text)
 {
     panel_.Edit(entry, text);
-    shown_["fld-" + std::string(RowOf(entry).word)] = std::string(text);
+    shown_[FieldPanel::EntryName(entry)] = std::string(text);
 }
 
 void PageFields::Show()
@@ -66,7 +66,7 @@ void PageFields::Show()
     const FieldReport report = panel_.Report(state_, view_);
     const Ctl battery = Battery();
     for (const FieldEntryRow &row : FieldEntries)
-        Write("fld-" + std::string(row.word), panel_.Text(row.entry, battery));
+        Write(FieldPanel::EntryName(row.entry), panel_.Text(row.entry, battery));
     double start = 0;
     for (std::size_t i = 0; i < report.breakdown.size(); ++i) {
         const FieldReport::Use &use = report.breakdown[i];
@@ -79,7 +79,7 @@ void PageFields::Show()
         start += use.sharePercent;
     }
     const FieldInputs &inputs = panel_.Inputs();
-    WriteFlag("fld-on", "checked", inputs.conditionsOn);
+    WriteFlag(std::string(FieldPanel::SwitchName), "checked", inputs.conditionsOn);
     WriteFlag("fld-field", "hidden", !report.field);
     if (report.field) {
         const FieldReport::Field &field = *report.field;
@@ -90,7 +90,7 @@ void PageFields::Show()
             Write(name + "-label", step.label);
             Write(name + "-value", step.value + ' ' + std::string(step.unit));
         }
-        Write("fld-life", field.life.lifeText);
+        Write(std::string(FieldPanel::LifeName), field.life.lifeText);
         Write("fld-transmissions", field.life.transmissionsText);
     }
     Write("fld-installed", ReplaceDate::IsoText(report.installed));
@@ -102,8 +102,8 @@ void PageFields::Show()
         const auto answer = [](const std::optional<int> &value) {
             return value ? std::to_string(*value) : std::string(NoneWithinLimits);
         };
-        Write("fld-most-uses", answer(report.target->mostUsesPerDay));
-        Write("fld-smallest-capacity", answer(report.target->smallestCapacityMah));
+        Write(std::string(FieldPanel::MostUsesName), answer(report.target->mostUsesPerDay));
+        Write(std::string(FieldPanel::SmallestCapacityName), answer(report.target->smallestCapacityMah));
         WriteFlag("fld-smallest-capacity-unit", "hidden", !report.target->smallestCapacityMah);
         announced += (announced.empty() ? "" : " ") + std::string("Most uses a day: ")
             + answer(report.target->mostUsesPerDay) + ". Smallest capacity: "

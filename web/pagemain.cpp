@@ -28,7 +28,8 @@ struct Page {
     {
     }
     // After every event: the page's address holds the inputs it shows, and the chart follows the
-    // entry that has the focus.
+    // entry that has the focus. The panels follow in the page's next frame (zmr_fields_show), off
+    // the event's path.
     void ShowLink()
     {
         if (const std::optional<Ctl> focus = view.Focus(); focus && FindEntry(*focus))
@@ -40,7 +41,6 @@ struct Page {
             link = std::move(fragment);
             view.ShowLink(link);
         }
-        fields.Show();
     }
     std::string separator;
     Session session;
@@ -125,6 +125,15 @@ EMSCRIPTEN_KEEPALIVE void zmr_start(const char *separator, const char *fragment)
     page->fields.Panel().Take(page->accepted.field);
     page->view.ShowIgnored(IgnoredLine(page->accepted));
     page->ShowLink();
+}
+
+// The panels under the window for the calculator and their inputs as they are now: the page's
+// script asks for them after the frame that shows an event's results, at most once a frame, as it
+// draws the chart.
+EMSCRIPTEN_KEEPALIVE void zmr_fields_show()
+{
+    if (page)
+        page->fields.Show();
 }
 
 EMSCRIPTEN_KEEPALIVE void zmr_focus(int id)

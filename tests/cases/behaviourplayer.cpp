@@ -1,6 +1,7 @@
 #include "tests/cases/behaviourplayer.h"
 
 #include "core/controlview.h"
+#include "core/fieldreport.h"
 #include "layout/layout.h"
 #include "session/session.h"
 
@@ -64,8 +65,130 @@ BehaviourPlayer::BehaviourPlayer(Session &session)
 {
 }
 
+void BehaviourPlayer::EnterPanel(FieldEntry entry)
+{
+    panelFocus_ = entry;
+    panel_.Focus(entry, ChosenBattery(session_.View()));
+    panelSelected_ = true;
+}
+
+bool BehaviourPlayer::LeavePanel()
+{
+    if (!panelFocus_)
+        return false;
+    const FieldPanel::Leaving leaving = panel_.Leave(*panelFocus_, ChosenBattery(session_.View()));
+    if (!leaving.message.empty())
+        session_.View().ShowMessage(leaving.message, leaving.title);
+    if (leaving.restored) {
+        // Back in the entry, its text selected, as after every refusal.
+        panelSelected_ = true;
+        return true;
+    }
+    panelFocus_.reset();
+    return false;
+}
+
+void BehaviourPlayer::TypeInPanel(const std::string &typed, bool pasted)
+{
+    const FieldEntry entry = *panelFocus_;
+    const std::string kept = panelSelected_ ? std::string() : panel_.Text(entry, ChosenBattery(session_.View()));
+    if (pasted) {
+        if (!panel_.Accepts(entry, kept + typed))
+            return;
+        panel_.Edit(entry, kept + typed);
+        panelSelected_ = false;
+        return;
+    }
+    // Key by key, each through the key filter and the greatest length.
+    std::string text = kept;
+    for (const int code : Codes(typed)) {
+        if (!panel_.KeyPasses(entry, code) || code == '\b' || !FieldPanel::Fits(entry, text.size() + 1))
+            continue;
+        text += static_cast<char>(code);
+        panel_.Edit(entry, text);
+        panelSelected_ = false;
+    }
+}
+
+std::optional<std::string> BehaviourPlayer::ActOnPanels(const JsonValue &action)
+{
+    UserView &view = session_.View();
+    if (action.Has("click")) {
+        const std::string &name = action["click"].Text();
+        const std::optional<FieldEntry> entry = FieldPanel::EntryNamed(name);
+        const bool toggle = name == FieldPanel::SwitchName;
+        if (!entry && !toggle) {
+            // A click on the calculator: the panel entry it leaves is checked first, and keeps
+            // the focus when it puts its value back.
+            if (LeavePanel())
+                return std::string();
+            return std::nullopt;
+        }
+        if (entry && panelFocus_ == entry) {
+            // A click in the entry with the focus puts the caret there.
+            panelSelected_ = false;
+            return std::string();
+        }
+        if (LeavePanel())
+            return std::string();
+        // The focus leaves the calculator for the panels: its check on leaving runs, and keeps
+        // the focus in the calculator when it refuses.
+        if (view.Focus()) {
+            view.FocusOutside();
+            if (view.Focus())
+                return std::string();
+        }
+        if (entry)
+            EnterPanel(*entry);
+        else
+            panel_.SetConditionsOn(!panel_.Inputs().conditionsOn);
+        return std::string();
+    }
+    if (!panelFocus_)
+        return std::nullopt;
+    if (action.Has("type")) {
+        TypeInPanel(action["type"].Text(), false);
+        return std::string();
+    }
+    if (action.Has("paste")) {
+        clipboard_ = action["paste"].Text();
+        TypeInPanel(clipboard_, true);
+        return std::string();
+    }
+    if (!action.Has("key"))
+        return std::nullopt;
+    const std::string &name = action["key"].Text();
+    const FieldEntry from = *panelFocus_;
+    if (name == "Enter") {
+        LeavePanel();
+        // Enter checks the entry and leaves the focus in it.
+        panelFocus_ = from;
+        return std::string();
+    }
+    if (name == "Tab" || name == "Shift+Tab") {
+        if (LeavePanel())
+            return std::string();
+        // On to the next entry of the panels, or out of them past the first or the last.
+        const int next = static_cast<int>(from) + (name == "Tab" ? 1 : -1);
+        if (next >= 0 && static_cast<std::size_t>(next) < FieldEntries.size())
+            EnterPanel(FieldEntries[static_cast<std::size_t>(next)].entry);
+        return std::string();
+    }
+    if (name == "Backspace") {
+        std::string text = panelSelected_ ? std::string() : panel_.Text(from, ChosenBattery(view));
+        if (!text.empty() && !panelSelected_)
+            text.pop_back();
+        panel_.Edit(from, text);
+        panelSelected_ = false;
+        return std::string();
+    }
+    return "no key named " + name + " in a panel entry";
+}
+
 std::string BehaviourPlayer::Act(const JsonValue &action)
 {
+    if (std::optional<std::string> problem = ActOnPanels(action))
+        return *problem;
     UserView &view = session_.View();
     if (action.Has("click")) {
         const std::optional<Ctl> id = FromName(action["click"].Text());
@@ -137,6 +260,22 @@ JsonValue BehaviourPlayer::Observe() const
     for (const auto &m : view.Messages())
         messages.push_back(JsonValue::String(m.title + '|' + m.text));
     seen["messages"] = JsonValue::Array(std::move(messages));
+
+    const Ctl battery = ChosenBattery(view);
+    const FieldReport report = panel_.Report(session_.State(), view);
+    std::map<std::string, JsonValue> fields;
+    fields["on"] = JsonValue::Bool(panel_.Inputs().conditionsOn);
+    std::vector<JsonValue> texts;
+    for (const FieldEntryRow &row : FieldEntries)
+        texts.push_back(JsonValue::String(panel_.Text(row.entry, battery)));
+    fields["entries"] = JsonValue::Array(std::move(texts));
+    fields["life"] = JsonValue::String(report.field ? report.field->life.lifeText : "");
+    const auto answer = [&report](const std::optional<int> &value) {
+        return JsonValue::String(!report.target ? "" : value ? std::to_string(*value) : NoneWithinLimits);
+    };
+    fields["mostUses"] = answer(report.target ? report.target->mostUsesPerDay : std::nullopt);
+    fields["smallestCapacity"] = answer(report.target ? report.target->smallestCapacityMah : std::nullopt);
+    seen["fields"] = JsonValue::Object(std::move(fields));
     return JsonValue::Object(std::move(seen));
 }
 

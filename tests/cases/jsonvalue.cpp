@@ -200,6 +200,14 @@ JsonValue JsonValue::String(std::string text)
     return v;
 }
 
+JsonValue JsonValue::Bool(bool value)
+{
+    JsonValue v;
+    v.type_ = Type::Bool;
+    v.text_ = value ? "true" : "false";
+    return v;
+}
+
 JsonValue JsonValue::Array(std::vector<JsonValue> items)
 {
     JsonValue v;

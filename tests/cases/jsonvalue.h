@@ -15,6 +15,7 @@ public:
     // The value the text holds; a text that is not JSON throws std::runtime_error.
     static JsonValue Read(std::string_view text);
     static JsonValue String(std::string text);
+    static JsonValue Bool(bool value);
     static JsonValue Array(std::vector<JsonValue> items);
     static JsonValue Object(std::map<std::string, JsonValue> members);
 

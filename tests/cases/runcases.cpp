@@ -192,7 +192,7 @@ void RunBehaviour()
     try {
         const JsonValue table = JsonValue::Read(text.str());
         for (const JsonValue &c : table["cases"].Items()) {
-            // A case for some faces only (the page's panels) is played where those faces are.
+            // A case for some faces only is played where those faces are: this runner plays the window's.
             if (c.Has("faces")) {
                 bool window = false;
                 for (const JsonValue &face : c["faces"].Items())

@@ -5,8 +5,10 @@
 // run. The start is timed to the page's full first view: the first frame with both the results
 // and the chart. Prints the figures and their ratios; fails only when the page cannot be
 // measured. ZMR_WEB_BENCH_RUNS sets the runs of each (default 15); ZMR_BROWSERS the browsers;
-// ZMR_WEB_BENCH_LINK opens the page at a link (for instance the panels' conditions and a target
-// life, which the page then counts after every keystroke too).
+// ZMR_WEB_BENCH_LINK opens the page at a link in the cells of both sizes. One more cell, as wide
+// as a desktop window, always opens the page with the panels' conditions on and a target life,
+// which the page then counts after every keystroke too; the panels and the chart follow each
+// keystroke after the frame that shows its results.
 //
 //   node tests/web/bench.js
 //   ZMR_WEB_BENCH_LINK='#v=1&temperature=-10&reserve=20&target-days=150' node tests/web/bench.js
@@ -21,7 +23,12 @@ const { makeFloorSite } = require('./support/plainpage');
 const Runs = Number(process.env.ZMR_WEB_BENCH_RUNS || 15);
 const Link = process.env.ZMR_WEB_BENCH_LINK || '';
 const Goals = { start: 1.5, key: 1.25, raw: 250 * 1024, gzip: 100 * 1024 };
-const Sizes = [['desktop', 1280, 800], ['phone', 360, 740]];
+const PanelsLink = '#v=1&temperature=-10&reserve=20&target-days=150';
+// Each cell: its name, the window's size and the link the page opens at.
+const Cells = [
+  ['desktop', 1280, 800, Link], ['phone', 360, 740, Link],
+  ['desktop, panels open (conditions on, a target life)', 1280, 800, PanelsLink],
+];
 
 // Keys typed into txtTimesDay after a click has selected its text, and the text each leaves.
 const Keystrokes = [['3', '3'], ['7', '37'], ['Backspace', '3'], ['Backspace', ''], ['1', '1'], ['0', '10']];
@@ -78,10 +85,16 @@ function armKeyTiming(ids) {
 }
 
 // Notes when the chart first stands in the page and the frame after that (window.zmrChartShownAt),
-// and when it is drawn again (window.zmrChartDrawnAt, the last time).
+// when it is drawn again (window.zmrChartDrawnAt, the last time) and when the panels under the
+// window last changed (window.zmrFieldsDrawnAt).
 function noteChartTime() {
   let chart = null;
-  const drawn = () => {
+  const drawn = (mutations) => {
+    // The live region is said a second after typing pauses, not written with the panels.
+    const panels = document.getElementById('fields');
+    const said = document.getElementById('fld-announce');
+    if (panels && mutations.some((m) => panels.contains(m.target) && !(said && said.contains(m.target))))
+      window.zmrFieldsDrawnAt = performance.now();
     const svg = document.querySelector('#chart svg');
     if (!svg || svg === chart)
       return;
@@ -92,7 +105,7 @@ function noteChartTime() {
       requestAnimationFrame(() => { window.zmrChartShownAt = performance.now(); });
     }
   };
-  new MutationObserver(drawn).observe(document, { childList: true, subtree: true });
+  new MutationObserver(drawn).observe(document, { childList: true, subtree: true, characterData: true, attributes: true });
 }
 
 // The full first view: the first frame that shows both the start results and the chart.
@@ -132,7 +145,7 @@ async function recordKeyResults(browser) {
   return keys;
 }
 
-async function measureSpeed(browser, width, height) {
+async function measureSpeed(browser, width, height, link) {
   const keys = await recordKeyResults(browser);
   const floor = await makeFloorSite(browser, keys);
   const start = { page: [], plain: [] };
@@ -140,12 +153,14 @@ async function measureSpeed(browser, width, height) {
   // After each of the page's keystrokes: how long after the results' frame the chart was drawn
   // again, and how often it came before that frame.
   const chart = { after: [], early: 0 };
+  // The same for the panels under the window.
+  const panels = { after: [], early: 0 };
   const tab = new Calculator(await browser.newPage());
   await tab.page.setViewport({ width, height });
   await tab.page.evaluateOnNewDocument(noteChartTime);
   try {
     for (let run = 0; run < Runs; ++run) {
-      for (const [which, address] of [['page', floor.pageUrl() + Link], ['plain', floor.plainUrl()]]) {
+      for (const [which, address] of [['page', floor.pageUrl() + link], ['plain', floor.plainUrl()]]) {
         await tab.page.goto('about:blank');
         await tab.goto(address);
         start[which].push(await fullViewTime(tab.page));
@@ -154,6 +169,8 @@ async function measureSpeed(browser, width, height) {
         await tab.page.click('#txtTimesDay');
         await settle(tab.page);
         for (const [k, text] of Keystrokes) {
+          if (which === 'page')
+            await tab.page.evaluate(() => { window.zmrFieldsDrawnAt = undefined; });
           const timing = await typeTimed(tab.page, k).catch((e) => { throw new Error(`${which}, key ${k}: ${e.message}`); });
           const shown = await resultsOf(tab.page);
           if (JSON.stringify(shown) !== JSON.stringify(keys[`txtTimesDay:${text}`]))
@@ -166,6 +183,12 @@ async function measureSpeed(browser, width, height) {
             chart.after.push(drawn - timing.shown);
             if (drawn < timing.shown)
               chart.early += 1;
+            const fields = await tab.page.evaluate(() => (window.zmrFieldsDrawnAt === undefined ? null : window.zmrFieldsDrawnAt - window.zmrKeyDownAt));
+            if (fields !== null) {
+              panels.after.push(fields - timing.shown);
+              if (fields < timing.shown)
+                panels.early += 1;
+            }
           }
         }
       }
@@ -174,7 +197,7 @@ async function measureSpeed(browser, width, height) {
     floor.remove();
     await tab.page.close();
   }
-  return { start, key, chart };
+  return { start, key, chart, panels };
 }
 
 // Every file the page asks for when served, its size and its size gzipped.
@@ -213,10 +236,10 @@ async function main() {
   for (const kind of Kinds) {
     const started = await launch(kind);
     try {
-      for (const [name, width, height] of Sizes) {
-        const { start, key, chart } = await measureSpeed(started.browser, width, height);
-        if (Link)
-          lines.push(`the page opened at ${Link}`);
+      for (const [name, width, height, link] of Cells) {
+        const { start, key, chart, panels } = await measureSpeed(started.browser, width, height, link);
+        if (link)
+          lines.push(`the page opened at ${link}`);
         lines.push(row([`${kind}, ${name} ${width}x${height} (median of runs)`, 'page', 'plain page', 'ratio', 'goal', 'met'], w));
         const add = (what, page, plain, goal) => {
           const ratio = page / plain;
@@ -227,6 +250,9 @@ async function main() {
         add('keystroke to results shown, next frame', median(key.page.shown), median(key.plain.shown), Goals.key);
         lines.push(`  the chart redrawn ${ms(median(chart.after))} after the results' frame (median); ` +
           `before it: ${chart.early} of ${chart.after.length} keys`);
+        if (panels.after.length)
+          lines.push(`  the panels written ${ms(median(panels.after))} after the results' frame (median); ` +
+            `before it: ${panels.early} of ${panels.after.length} keys`);
         lines.push('');
       }
       if (kind === 'chromium')

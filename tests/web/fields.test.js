@@ -165,6 +165,33 @@ for (const kind of Kinds) {
       });
     }
 
+    test('the panels follow a keystroke after the frame that shows its results', async () => {
+      const calculator = await open('#v=1&temperature=-10');
+      await calculator.run([{ click: 'txtTimesDay' }]);
+      const before = await fields(calculator);
+      assert.equal(before.on, true);
+      // Seen at the end of the keystroke's own events, after the page's: the results are written,
+      // the panels not yet.
+      await calculator.page.evaluate(() => {
+        document.addEventListener('input', () => {
+          const value = (id) => document.getElementById(id).value ?? document.getElementById(id).textContent;
+          window.zmrAtKeystroke = { total: value('txtTotalUse'), life: document.getElementById('fld-life').textContent,
+            use: document.getElementById('fld-use-0-mah').textContent };
+        }, { once: true });
+      });
+      await calculator.run([{ type: '2' }]);
+      const atKeystroke = await calculator.page.evaluate(() => window.zmrAtKeystroke);
+      assert.equal(atKeystroke.total, '23.9');
+      assert.equal(atKeystroke.life, before.life);
+      assert.equal(atKeystroke.use, before.uses[0].mah);
+      // And in a frame after it, the panels follow.
+      const after = await fields(calculator);
+      assert.notEqual(after.life, before.life);
+      assert.notEqual(after.uses[0].mah, before.uses[0].mah);
+      assert.deepEqual(calculator.consoleErrors, []);
+      await calculator.page.close();
+    });
+
     test('self-discharge follows the battery until the user types one', async () => {
       const calculator = await open();
       const shown = async () => (await fields(calculator)).entries.selfDischarge;
