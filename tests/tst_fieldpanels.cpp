@@ -347,7 +347,7 @@ void TestFieldPanels::tabbingThroughChangesNothing()
 {
     FieldWindow *field = Open();
     QVERIFY(field);
-    auto *on = field->findChild<QCheckBox *>(QStringLiteral("fieldConditionsOn"));
+    auto *on = field->findChild<QCheckBox *>(QStringLiteral("fld-on"));
     QVERIFY(on);
     // From the first entry to past the last, leaving each with what it showed.
     field->Entry(FieldEntry::Temperature)->setFocus(Qt::TabFocusReason);
@@ -359,7 +359,7 @@ void TestFieldPanels::tabbingThroughChangesNothing()
     QTest::qWait(50);
     QVERIFY(messages_.isEmpty());
     QVERIFY(!on->isChecked());
-    QCOMPARE(Result(field, "fieldLife"), QString());
+    QCOMPARE(Result(field, "fld-life"), QString());
     // Self-discharge still follows the battery: the figure shown was never typed.
     static_cast<QAbstractButton *>(driver_->Control(Ctl::optNiCd))->click();
     QCOMPARE(field->Entry(FieldEntry::SelfDischarge)->text(), QStringLiteral("15"));
