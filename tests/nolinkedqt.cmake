@@ -1,4 +1,5 @@
-# Fails when LINKED names a Qt library or when a symbol of the ARCHIVES refers to Qt.
+# Fails when LINKED names a Qt library or when a symbol of the ARCHIVES (libraries or executables)
+# refers to Qt.
 foreach(library IN LISTS LINKED)
   if(library MATCHES "Qt")
     message(FATAL_ERROR "links ${library}")
