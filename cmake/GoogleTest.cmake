@@ -20,3 +20,5 @@ add_subdirectory(${ZMR_GOOGLETEST_SOURCES} ${CMAKE_BINARY_DIR}/googletest EXCLUD
 # Built with the project's flags, sanitizers included, as every target is.
 target_link_libraries(gtest PRIVATE zmr_build_flags)
 target_link_libraries(gtest_main PRIVATE zmr_build_flags)
+# No Qt in it: nothing for moc.
+set_target_properties(gtest gtest_main PROPERTIES AUTOMOC OFF)

@@ -18,9 +18,11 @@ namespace {
 using CalcBatteryCases::Inputs;
 
 // A whole day of operation: 100 * (255 + 6 * 30 + 6 * 29 + 255) seconds.
-constexpr Inputs FullDay{.timesDay = 100, .respondTime = 255, .resetTime = 255, .txPerUse = 6, .avgTXTime = 30, .avgRXTime = 29};
+constexpr Inputs FullDay{
+    .timesDay = 100, .respondTime = 255, .resetTime = 255, .txPerUse = 6, .avgTXTime = 30, .avgRXTime = 29};
 // The same with response messages of 30 s: 87000 seconds.
-constexpr Inputs OverDay{.timesDay = 100, .respondTime = 255, .resetTime = 255, .txPerUse = 6, .avgTXTime = 30, .avgRXTime = 30};
+constexpr Inputs OverDay{
+    .timesDay = 100, .respondTime = 255, .resetTime = 255, .txPerUse = 6, .avgTXTime = 30, .avgRXTime = 30};
 
 constexpr Ctl ResultBoxes[] = {Ctl::txtTotalUse, Ctl::txtBatteryLife, Ctl::txtTransmissions};
 
@@ -151,8 +153,9 @@ TEST(CalcBattery, OverADayShowsTheMessageAndKeepsTheResults)
     CalcBattery(s, view);
 
     ASSERT_EQ(view.Messages().size(), std::size_t(1));
-    EXPECT_EQ(view.Messages()[0].text, "The Callbox operation you have specified is not possible.  "
-                                       "There isn't that many seconds in a day.");
+    EXPECT_EQ(view.Messages()[0].text,
+              "The Callbox operation you have specified is not possible.  "
+              "There isn't that many seconds in a day.");
     EXPECT_EQ(view.Messages()[0].title, "Data entry error");
     EXPECT_EQ(s.CalcError, 1.0f);
     EXPECT_EQ(s.DailyOnTime, 87000.0f);

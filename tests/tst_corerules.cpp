@@ -70,9 +70,8 @@ TEST(CoreRules, VisitsEndBeforeTheNextBegins)
     MoveFocus(visit, focus, Ctl::txtAvgRXTime);
 
     // Only the entries have visits; arriving where the visit is open runs nothing.
-    const std::vector<std::string> expected{Gained(Ctl::txtTimesDay), Lost(Ctl::txtTimesDay),
-                                            Gained(Ctl::txtCustom), Lost(Ctl::txtCustom),
-                                            Gained(Ctl::txtAvgRXTime)};
+    const std::vector<std::string> expected{Gained(Ctl::txtTimesDay), Lost(Ctl::txtTimesDay), Gained(Ctl::txtCustom),
+                                            Lost(Ctl::txtCustom), Gained(Ctl::txtAvgRXTime)};
     EXPECT_EQ(events.log, expected);
     EXPECT_EQ(visit.Open(), std::optional<Ctl>(Ctl::txtAvgRXTime));
     EXPECT_TRUE(events.leavingSeen);
@@ -91,8 +90,7 @@ TEST(CoreRules, CheckTakingTheFocusBackBeginsNoVisit)
     MoveFocus(visit, focus, Ctl::txtTXperUse);
     MoveFocus(visit, focus, Ctl::txtRespondTime);
 
-    const std::vector<std::string> expected{Gained(Ctl::txtTXperUse), Lost(Ctl::txtTXperUse),
-                                            Gained(Ctl::txtTXperUse)};
+    const std::vector<std::string> expected{Gained(Ctl::txtTXperUse), Lost(Ctl::txtTXperUse), Gained(Ctl::txtTXperUse)};
     EXPECT_EQ(events.log, expected);
     EXPECT_EQ(focus, std::optional<Ctl>(Ctl::txtTXperUse));
     EXPECT_EQ(visit.Open(), std::optional<Ctl>(Ctl::txtTXperUse));

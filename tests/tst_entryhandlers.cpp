@@ -16,8 +16,8 @@ using Messages = std::vector<std::string>;
 
 using Window = FakeWindow;
 
-constexpr Ctl Entries[] = {Ctl::txtTimesDay, Ctl::txtRespondTime, Ctl::txtTXperUse,
-                           Ctl::txtAvgTXTime, Ctl::txtAvgRXTime, Ctl::txtCustom};
+constexpr Ctl Entries[] = {Ctl::txtTimesDay,  Ctl::txtRespondTime, Ctl::txtTXperUse,
+                           Ctl::txtAvgTXTime, Ctl::txtAvgRXTime,   Ctl::txtCustom};
 
 // Leaving an entry by clicking a result box, which takes the focus and has no handlers.
 constexpr Ctl Away = Ctl::txtTotalUse;
@@ -27,8 +27,9 @@ std::string Limits(const char *low, const char *high)
     return "Entered value is outside of limits: Value must be between  "s + low + " and  " + high;
 }
 
-const std::string OverDay = "Data entry error: The Callbox operation you have specified is not possible.  "
-                            "There isn't that many seconds in a day.";
+const std::string OverDay =
+    "Data entry error: The Callbox operation you have specified is not possible.  "
+    "There isn't that many seconds in a day.";
 
 // Typing 100 uses per day and a response time of 255 s, both accepted: 52400 seconds a day.
 const Steps BusyDay{Ctl::txtTimesDay, "100"s, Ctl::txtRespondTime, "255"s};
@@ -102,33 +103,61 @@ struct Sequence {
 };
 
 const Sequence Sequences[] = {
-    {"letter discarded", Steps{Ctl::txtTimesDay, "a"s}, Ctl::txtTimesDay, "10", "14000", "43", "325.5", "6510", Messages{}, Ctl::txtTimesDay},
-    {"full stop discarded", Steps{Ctl::txtRespondTime, "1.5"s}, Ctl::txtRespondTime, "15", "14000", "45.9", "305", "6100", Messages{}, Ctl::txtRespondTime},
-    {"Enter moves on", Steps{Ctl::txtTimesDay, "20\r"s}, Ctl::txtTimesDay, "20", "14000", "66.8", "209.5", "8380", Messages{}, Ctl::txtBatteryLife},
-    {"Enter out of limits stays", Steps{Ctl::txtTXperUse, "25\r"s}, Ctl::txtTXperUse, " 2", "14000", "43", "325.5", "6510", Messages{Limits("1", "20")}, Ctl::txtTXperUse},
-    {"emptied TXperUse shows 0", Steps{Ctl::txtTXperUse, "\b"s}, Ctl::txtTXperUse, "0", "14000", "25.1", "557.7", "0", Messages{}, Ctl::txtTXperUse},
-    {"emptied TXperUse left", Steps{Ctl::txtTXperUse, "\b"s, Away}, Ctl::txtTXperUse, " 2", "14000", "43", "325.5", "6510", Messages{Limits("1", "20")}, Ctl::txtTXperUse},
-    {"emptied TXperUse left for the next entry", Steps{Ctl::txtTXperUse, "\b"s, Ctl::txtAvgTXTime}, Ctl::txtTXperUse, " 2", "14000", "43", "325.5", "6510", Messages{Limits("1", "20")}, Ctl::txtTXperUse},
-    {"0 in TXperUse", Steps{Ctl::txtTXperUse, "0"s, Away}, Ctl::txtTXperUse, " 2", "14000", "43", "325.5", "6510", Messages{Limits("1", "20")}, Ctl::txtTXperUse},
-    {"20 in TXperUse accepted", Steps{Ctl::txtTXperUse, "20"s, Away}, Ctl::txtTXperUse, "20", "14000", "204.5", "68.4", "13680", Messages{}, Away},
-    {"emptied TimesDay", Steps{Ctl::txtTimesDay, "\b"s}, Ctl::txtTimesDay, "", "14000", "19.2", "729.1", "0", Messages{}, Ctl::txtTimesDay},
-    {"emptied TimesDay left", Steps{Ctl::txtTimesDay, "\b"s, Away}, Ctl::txtTimesDay, " 10", "14000", "43", "325.5", "6510", Messages{}, Ctl::txtTimesDay},
-    {"0 in TimesDay accepted", Steps{Ctl::txtTimesDay, "0"s, Away}, Ctl::txtTimesDay, "0", "14000", "19.2", "729.1", "0", Messages{}, Away},
-    {"100 in TimesDay accepted", Steps{Ctl::txtTimesDay, "100"s, Away}, Ctl::txtTimesDay, "100", "14000", "257.6", "54.3", "10860", Messages{}, Away},
-    {"101 in TimesDay", Steps{Ctl::txtTimesDay, "101"s, Away}, Ctl::txtTimesDay, " 10", "14000", "43", "325.5", "6510", Messages{Limits("0", "100")}, Ctl::txtTimesDay},
-    {"300 in RespondTime", Steps{Ctl::txtRespondTime, "300"s}, Ctl::txtRespondTime, "300", "14000", "214.1", "65.3", "1306", Messages{}, Ctl::txtRespondTime},
-    {"300 in RespondTime left", Steps{Ctl::txtRespondTime, "300"s, Away}, Ctl::txtRespondTime, " 10", "14000", "43", "325.5", "6510", Messages{Limits("1", "255")}, Ctl::txtRespondTime},
-    {"50 in Custom", Steps{Ctl::optCustom, Ctl::txtCustom, "50"s}, Ctl::txtCustom, "50", "50", "43", "1.1", "22", Messages{}, Ctl::txtCustom},
-    {"50 in Custom left", Steps{Ctl::optCustom, Ctl::txtCustom, "50"s, Away}, Ctl::txtCustom, " 10000", " 10000", "43", "232.5", "4650", Messages{Limits("100", "100000")}, Ctl::txtCustom},
-    {"100 in Custom accepted", Steps{Ctl::optCustom, Ctl::txtCustom, "100"s, Away}, Ctl::txtCustom, "100", "100", "43", "2.3", "46", Messages{}, Away},
-    {"emptied Custom", Steps{Ctl::optCustom, Ctl::txtCustom, "\b"s}, Ctl::txtCustom, "", "", "43", "0", "0", Messages{}, Ctl::txtCustom},
-    {"emptied Custom left", Steps{Ctl::optCustom, Ctl::txtCustom, "\b"s, Away}, Ctl::txtCustom, " 10000", " 10000", "43", "232.5", "4650", Messages{Limits("100", "100000")}, Ctl::txtCustom},
-    {"restored 100000 typed over", Steps{Ctl::optCustom, Ctl::txtCustom, "100000"s, Away, Ctl::txtCustom, "5"s, Away, "7"s}, Ctl::txtCustom, "7", "7", "43", "0.1", "2", Messages{Limits("100", "100000")}, Ctl::txtCustom},
-    {"busy day, 25 s transmissions", BusyDay + Steps{Ctl::txtAvgTXTime, "25"s}, Ctl::txtAvgTXTime, "25", "14000", "2313.3", "6", "1200", Messages{}, Ctl::txtAvgTXTime},
-    {"busy day, 255 s transmissions are over a day", BusyDay + Steps{Ctl::txtAvgTXTime, "255"s}, Ctl::txtAvgTXTime, "255", "14000", "2313.3", "6", "1200", Messages{OverDay}, Ctl::txtAvgTXTime},
-    {"busy day, over a day left", BusyDay + Steps{Ctl::txtAvgTXTime, "255"s, Away}, Ctl::txtAvgTXTime, " 5", "14000", "1703.1", "8.2", "1640", Messages{OverDay}, Ctl::txtAvgTXTime},
-    {"busy day, over a day and out of limits left", BusyDay + Steps{Ctl::txtAvgRXTime, "999"s, Away}, Ctl::txtAvgRXTime, " 2", "14000", "1703.1", "8.2", "1640", Messages{OverDay, Limits("1", "255")}, Ctl::txtAvgRXTime},
-    {"busy day, over a day, Enter", BusyDay + Steps{Ctl::txtAvgTXTime, "255\r"s}, Ctl::txtAvgTXTime, " 5", "14000", "1703.1", "8.2", "1640", Messages{OverDay}, Ctl::txtAvgTXTime},
+    {"letter discarded", Steps{Ctl::txtTimesDay, "a"s}, Ctl::txtTimesDay, "10", "14000", "43", "325.5", "6510",
+     Messages{}, Ctl::txtTimesDay},
+    {"full stop discarded", Steps{Ctl::txtRespondTime, "1.5"s}, Ctl::txtRespondTime, "15", "14000", "45.9", "305",
+     "6100", Messages{}, Ctl::txtRespondTime},
+    {"Enter moves on", Steps{Ctl::txtTimesDay, "20\r"s}, Ctl::txtTimesDay, "20", "14000", "66.8", "209.5", "8380",
+     Messages{}, Ctl::txtBatteryLife},
+    {"Enter out of limits stays", Steps{Ctl::txtTXperUse, "25\r"s}, Ctl::txtTXperUse, " 2", "14000", "43", "325.5",
+     "6510", Messages{Limits("1", "20")}, Ctl::txtTXperUse},
+    {"emptied TXperUse shows 0", Steps{Ctl::txtTXperUse, "\b"s}, Ctl::txtTXperUse, "0", "14000", "25.1", "557.7", "0",
+     Messages{}, Ctl::txtTXperUse},
+    {"emptied TXperUse left", Steps{Ctl::txtTXperUse, "\b"s, Away}, Ctl::txtTXperUse, " 2", "14000", "43", "325.5",
+     "6510", Messages{Limits("1", "20")}, Ctl::txtTXperUse},
+    {"emptied TXperUse left for the next entry", Steps{Ctl::txtTXperUse, "\b"s, Ctl::txtAvgTXTime}, Ctl::txtTXperUse,
+     " 2", "14000", "43", "325.5", "6510", Messages{Limits("1", "20")}, Ctl::txtTXperUse},
+    {"0 in TXperUse", Steps{Ctl::txtTXperUse, "0"s, Away}, Ctl::txtTXperUse, " 2", "14000", "43", "325.5", "6510",
+     Messages{Limits("1", "20")}, Ctl::txtTXperUse},
+    {"20 in TXperUse accepted", Steps{Ctl::txtTXperUse, "20"s, Away}, Ctl::txtTXperUse, "20", "14000", "204.5", "68.4",
+     "13680", Messages{}, Away},
+    {"emptied TimesDay", Steps{Ctl::txtTimesDay, "\b"s}, Ctl::txtTimesDay, "", "14000", "19.2", "729.1", "0",
+     Messages{}, Ctl::txtTimesDay},
+    {"emptied TimesDay left", Steps{Ctl::txtTimesDay, "\b"s, Away}, Ctl::txtTimesDay, " 10", "14000", "43", "325.5",
+     "6510", Messages{}, Ctl::txtTimesDay},
+    {"0 in TimesDay accepted", Steps{Ctl::txtTimesDay, "0"s, Away}, Ctl::txtTimesDay, "0", "14000", "19.2", "729.1",
+     "0", Messages{}, Away},
+    {"100 in TimesDay accepted", Steps{Ctl::txtTimesDay, "100"s, Away}, Ctl::txtTimesDay, "100", "14000", "257.6",
+     "54.3", "10860", Messages{}, Away},
+    {"101 in TimesDay", Steps{Ctl::txtTimesDay, "101"s, Away}, Ctl::txtTimesDay, " 10", "14000", "43", "325.5", "6510",
+     Messages{Limits("0", "100")}, Ctl::txtTimesDay},
+    {"300 in RespondTime", Steps{Ctl::txtRespondTime, "300"s}, Ctl::txtRespondTime, "300", "14000", "214.1", "65.3",
+     "1306", Messages{}, Ctl::txtRespondTime},
+    {"300 in RespondTime left", Steps{Ctl::txtRespondTime, "300"s, Away}, Ctl::txtRespondTime, " 10", "14000", "43",
+     "325.5", "6510", Messages{Limits("1", "255")}, Ctl::txtRespondTime},
+    {"50 in Custom", Steps{Ctl::optCustom, Ctl::txtCustom, "50"s}, Ctl::txtCustom, "50", "50", "43", "1.1", "22",
+     Messages{}, Ctl::txtCustom},
+    {"50 in Custom left", Steps{Ctl::optCustom, Ctl::txtCustom, "50"s, Away}, Ctl::txtCustom, " 10000", " 10000", "43",
+     "232.5", "4650", Messages{Limits("100", "100000")}, Ctl::txtCustom},
+    {"100 in Custom accepted", Steps{Ctl::optCustom, Ctl::txtCustom, "100"s, Away}, Ctl::txtCustom, "100", "100", "43",
+     "2.3", "46", Messages{}, Away},
+    {"emptied Custom", Steps{Ctl::optCustom, Ctl::txtCustom, "\b"s}, Ctl::txtCustom, "", "", "43", "0", "0", Messages{},
+     Ctl::txtCustom},
+    {"emptied Custom left", Steps{Ctl::optCustom, Ctl::txtCustom, "\b"s, Away}, Ctl::txtCustom, " 10000", " 10000",
+     "43", "232.5", "4650", Messages{Limits("100", "100000")}, Ctl::txtCustom},
+    {"restored 100000 typed over",
+     Steps{Ctl::optCustom, Ctl::txtCustom, "100000"s, Away, Ctl::txtCustom, "5"s, Away, "7"s}, Ctl::txtCustom, "7", "7",
+     "43", "0.1", "2", Messages{Limits("100", "100000")}, Ctl::txtCustom},
+    {"busy day, 25 s transmissions", BusyDay + Steps{Ctl::txtAvgTXTime, "25"s}, Ctl::txtAvgTXTime, "25", "14000",
+     "2313.3", "6", "1200", Messages{}, Ctl::txtAvgTXTime},
+    {"busy day, 255 s transmissions are over a day", BusyDay + Steps{Ctl::txtAvgTXTime, "255"s}, Ctl::txtAvgTXTime,
+     "255", "14000", "2313.3", "6", "1200", Messages{OverDay}, Ctl::txtAvgTXTime},
+    {"busy day, over a day left", BusyDay + Steps{Ctl::txtAvgTXTime, "255"s, Away}, Ctl::txtAvgTXTime, " 5", "14000",
+     "1703.1", "8.2", "1640", Messages{OverDay}, Ctl::txtAvgTXTime},
+    {"busy day, over a day and out of limits left", BusyDay + Steps{Ctl::txtAvgRXTime, "999"s, Away}, Ctl::txtAvgRXTime,
+     " 2", "14000", "1703.1", "8.2", "1640", Messages{OverDay, Limits("1", "255")}, Ctl::txtAvgRXTime},
+    {"busy day, over a day, Enter", BusyDay + Steps{Ctl::txtAvgTXTime, "255\r"s}, Ctl::txtAvgTXTime, " 5", "14000",
+     "1703.1", "8.2", "1640", Messages{OverDay}, Ctl::txtAvgTXTime},
 };
 
 class EntrySequences : public testing::TestWithParam<Sequence> {};

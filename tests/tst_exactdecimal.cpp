@@ -7,9 +7,9 @@
 
 #include <charconv>
 #include <clocale>
-#include <cstdio>
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
 #include <cstring>
 #include <random>
 #include <string>
@@ -43,10 +43,12 @@ std::string Hex(std::uint64_t bits)
 std::string LibraryDigits(double value, int digits)
 {
     char buffer[64];
-    const auto end = std::to_chars(buffer, buffer + sizeof buffer, std::fabs(value), std::chars_format::scientific, digits - 1).ptr;
+    const auto end =
+        std::to_chars(buffer, buffer + sizeof buffer, std::fabs(value), std::chars_format::scientific, digits - 1).ptr;
     const std::string text(buffer, end);
     const std::size_t e = text.find('e');
-    return text.substr(0, 1) + (e > 1 ? text.substr(2, e - 2) : "") + " e" + std::to_string(std::stoi(text.substr(e + 1)));
+    return text.substr(0, 1) + (e > 1 ? text.substr(2, e - 2) : "") + " e"
+           + std::to_string(std::stoi(text.substr(e + 1)));
 }
 
 std::string OwnDigits(double value, int digits)
@@ -118,7 +120,8 @@ TEST(ExactDecimal, NearestMatchesTheLibrary)
         // Long expansions of a double, often with the last digit changed to leave it off the
         // double and near or on the halfway point between two.
         const int precision = 16 + static_cast<int>(random() % 800);
-        const auto end = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::scientific, precision).ptr;
+        const auto end =
+            std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::scientific, precision).ptr;
         const std::string text(buffer, end);
         const std::size_t e = text.find('e');
         std::string digits = text.substr(0, 1) + text.substr(2, e - 2);

@@ -44,7 +44,8 @@ std::optional<int> Counted(const FieldInputs &inputs, FieldEntry entry, Ctl batt
 const Visit Visits[] = {
     {"a temperature within the limits", FieldEntry::Temperature, ".", "-10", "-10", "", -10, true},
     {"the lowest temperature", FieldEntry::Temperature, ".", "-20", "-20", "", -20, true},
-    {"a temperature over the limits", FieldEntry::Temperature, ".", "51", "20", "Value must be between  -20 and  50", 20, false},
+    {"a temperature over the limits", FieldEntry::Temperature, ".", "51", "20", "Value must be between  -20 and  50",
+     20, false},
     {"a minus sign alone", FieldEntry::Temperature, ".", "-", "20", "Value must be between  -20 and  50", 20, false},
     {"an emptied temperature", FieldEntry::Temperature, ".", "", "20", "", 20, false},
     {"leading zeros are dropped", FieldEntry::Reserve, ".", "007", "7", "", 7, true},

@@ -1,10 +1,10 @@
-#include "session/calculation.h"
 #include "core/entrylimits.h"
 #include "core/fieldconditions.h"
 #include "core/fieldreport.h"
 #include "core/inputwords.h"
 #include "core/replacedate.h"
 #include "core/targetsearch.h"
+#include "session/calculation.h"
 #include "tests/cases/fieldreportcases.h"
 
 #include "tests/support/casename.h"
@@ -133,12 +133,9 @@ TEST(FieldReport, SearchesAgreeWithEveryValue)
         bool everyCapacity;
     };
     const Setting settings[] = {
-        {"alkaline", "auto-off", false, -10, 25, 20, 155, true},
-        {"nicd", "auto-off", false, 20, 1500, 0, 60, true},
-        {"nicd", "intercom", true, -20, 5000, 90, 1, true},
-        {"alkaline", "intercom", false, 0, 0, 0, 5, false},
-        {"10000", "auto-off", false, 7, 333, 45, 100, false},
-        {"alkaline", "auto-off", false, 20, 0, 0, 729, false},
+        {"alkaline", "auto-off", false, -10, 25, 20, 155, true}, {"nicd", "auto-off", false, 20, 1500, 0, 60, true},
+        {"nicd", "intercom", true, -20, 5000, 90, 1, true},      {"alkaline", "intercom", false, 0, 0, 0, 5, false},
+        {"10000", "auto-off", false, 7, 333, 45, 100, false},    {"alkaline", "auto-off", false, 20, 0, 0, 729, false},
         {"alkaline", "auto-off", false, 20, 0, 0, 1, false},
     };
     const EntryRow &uses = *FindEntry(Ctl::txtTimesDay);
@@ -148,11 +145,11 @@ TEST(FieldReport, SearchesAgreeWithEveryValue)
         Prepare(calc, s.battery, s.operation);
         if (s.saver)
             calc.Select(Ctl::ckbBatterySaver);
-        const Ctl battery = std::string_view(s.battery) == "nicd" ? Ctl::optNiCd
+        const Ctl battery = std::string_view(s.battery) == "nicd"       ? Ctl::optNiCd
                             : std::string_view(s.battery) == "alkaline" ? Ctl::optAlkaline
-                                                                      : Ctl::optCustom;
-        const TargetSearch search = SearchOf(calc, CapacitySharePercent(battery, s.temperature), s.reserve,
-                                             s.selfDischarge, s.days);
+                                                                        : Ctl::optCustom;
+        const TargetSearch search =
+            SearchOf(calc, CapacitySharePercent(battery, s.temperature), s.reserve, s.selfDischarge, s.days);
         std::optional<int> most;
         for (int u = static_cast<int>(uses.low); u <= uses.high; ++u) {
             const bool reached = search.ReachedWithUses(u);
@@ -246,38 +243,22 @@ struct Value {
 
 using enum FieldEntry;
 const Value Values[] = {
-    {"-20", Temperature, ".", -20},
-    {"-21", Temperature, ".", None},
-    {"50", Temperature, ".", 50},
-    {"51", Temperature, ".", None},
-    {"-0", Temperature, ".", 0},
-    {"+5", Temperature, ".", None},
-    {"5.0", Temperature, ".", None},
-    {"-", Temperature, ".", None},
-    {"", Temperature, ".", None},
-    {" 5", Temperature, ".", None},
-    {"0.25", SelfDischarge, ".", 25},
-    {"0,25", SelfDischarge, ",", 25},
-    {"0.25", SelfDischarge, ",", 25},
-    {"0,25", SelfDischarge, ".", None},
-    {"15", SelfDischarge, ".", 1500},
-    {"15.5", SelfDischarge, ".", 1550},
-    {"50", SelfDischarge, ".", 5000},
-    {"50.00", SelfDischarge, ".", 5000},
-    {"50.01", SelfDischarge, ".", None},
-    {"0.255", SelfDischarge, ".", None},
-    {"15.", SelfDischarge, ".", None},
-    {".5", SelfDischarge, ".", None},
-    {"-1", SelfDischarge, ".", None},
-    {"90", Reserve, ".", 90},
-    {"91", Reserve, ".", None},
-    {"-0", Reserve, ".", None},
-    {"0", TargetDays, ".", None},
-    {"1", TargetDays, ".", 1},
-    {"0001", TargetDays, ".", 1},
-    {"36500", TargetDays, ".", 36500},
-    {"36501", TargetDays, ".", None},
-    {"99999999999999999999", TargetDays, ".", None},
+    {"-20", Temperature, ".", -20},      {"-21", Temperature, ".", None},
+    {"50", Temperature, ".", 50},        {"51", Temperature, ".", None},
+    {"-0", Temperature, ".", 0},         {"+5", Temperature, ".", None},
+    {"5.0", Temperature, ".", None},     {"-", Temperature, ".", None},
+    {"", Temperature, ".", None},        {" 5", Temperature, ".", None},
+    {"0.25", SelfDischarge, ".", 25},    {"0,25", SelfDischarge, ",", 25},
+    {"0.25", SelfDischarge, ",", 25},    {"0,25", SelfDischarge, ".", None},
+    {"15", SelfDischarge, ".", 1500},    {"15.5", SelfDischarge, ".", 1550},
+    {"50", SelfDischarge, ".", 5000},    {"50.00", SelfDischarge, ".", 5000},
+    {"50.01", SelfDischarge, ".", None}, {"0.255", SelfDischarge, ".", None},
+    {"15.", SelfDischarge, ".", None},   {".5", SelfDischarge, ".", None},
+    {"-1", SelfDischarge, ".", None},    {"90", Reserve, ".", 90},
+    {"91", Reserve, ".", None},          {"-0", Reserve, ".", None},
+    {"0", TargetDays, ".", None},        {"1", TargetDays, ".", 1},
+    {"0001", TargetDays, ".", 1},        {"36500", TargetDays, ".", 36500},
+    {"36501", TargetDays, ".", None},    {"99999999999999999999", TargetDays, ".", None},
 };
 
 class FieldValues : public testing::TestWithParam<Value> {};
@@ -370,9 +351,10 @@ TEST(FieldReport, ReplaceBy)
     const FieldReport report = FieldReport::Build(calc.State(), calc.View(), inputs, Today);
     EXPECT_EQ(ReplaceDate::IsoText(report.installed), std::string("2026-12-13"));
     EXPECT_EQ(ReplaceDate::IsoText(report.replaceBy), std::string("2027-05-17"));
-    EXPECT_EQ(report.field->ChainLine(),
-             std::string("Rated capacity 14000 mAH → At -10 °C (60 %) 8400 mAH → Less the reserve of 20 % 1680 mAH → "
-                     "Usable 6720 mAH → Lost to self-discharge of 0.25 % a month 42.8 mAH → Field life 155.2 days"));
+    EXPECT_EQ(
+        report.field->ChainLine(),
+        std::string("Rated capacity 14000 mAH → At -10 °C (60 %) 8400 mAH → Less the reserve of 20 % 1680 mAH → "
+                    "Usable 6720 mAH → Lost to self-discharge of 0.25 % a month 42.8 mAH → Field life 155.2 days"));
 }
 
 TEST(FieldReport, LocaleSeparator)

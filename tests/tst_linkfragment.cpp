@@ -2,10 +2,10 @@
 #include "core/linkfragment.h"
 #include "core/useractions.h"
 #include "core/windowhandlers.h"
+#include "layout/layout.h"
 #include "tests/cases/linkfragmentcases.h"
 #include "tests/support/casename.h"
 #include "tests/support/fakecontrolview.h"
-#include "layout/layout.h"
 
 #include <gtest/gtest.h>
 

@@ -8,8 +8,8 @@
 
 #include <cstring>
 #include <regex>
-#include <utility>
 #include <string>
+#include <utility>
 #include <vector>
 
 // The web page as the generator writes it from the layout table: every control once under its
@@ -80,7 +80,8 @@ TEST(PageWriter, EveryControlAtItsPlace)
         EXPECT_TRUE(css.find(rule) != std::string::npos) << rule;
     }
     // The window's size, at 15 twips to a pixel.
-    EXPECT_TRUE(css.find("width:" + px(Layout::ClientWidth) + ";height:" + px(Layout::ClientHeight)) != std::string::npos);
+    EXPECT_TRUE(css.find("width:" + px(Layout::ClientWidth) + ";height:" + px(Layout::ClientHeight))
+                != std::string::npos);
 }
 
 TEST(PageWriter, TextsWhole)
@@ -140,7 +141,8 @@ TEST(PageWriter, ChartUnderTheWindow)
                       message = html.find("<dialog");
     EXPECT_TRUE(window < chart && chart < message);
     const std::string css = PageWriter().Css({"r", "b"});
-    EXPECT_TRUE(css.find(".chart{max-width:" + std::to_string((Layout::ClientWidth + 7) / 15) + "px") != std::string::npos);
+    EXPECT_TRUE(css.find(".chart{max-width:" + std::to_string((Layout::ClientWidth + 7) / 15) + "px")
+                != std::string::npos);
 }
 
 } // namespace

@@ -57,7 +57,8 @@ const BrokenRule BrokenRules[] = {
      }),
      "entry left"},
     {"left entry empty", ShowText(Ctl::txtRespondTime, ""), "entry left"},
-    {"focused entry not highlighted", Break([](CalcState &, WindowSnapshot &w) { w.focus = Ctl::txtTimesDay; }), "entry colours"},
+    {"focused entry not highlighted", Break([](CalcState &, WindowSnapshot &w) { w.focus = Ctl::txtTimesDay; }),
+     "entry colours"},
     {"entry value not its text", Break([](CalcState &s, WindowSnapshot &) { s.TimesDay = 11; }), "entry value"},
     {"reset time below the response time", Break([](CalcState &s, WindowSnapshot &w) {
          w[Ctl::txtRespondTime].text = "20";
@@ -66,8 +67,10 @@ const BrokenRule BrokenRules[] = {
      "ResetTime"},
     {"two radio models", Break([](CalcState &, WindowSnapshot &w) { w[Ctl::optZMR270].checked = true; }), "selections"},
     {"capacity not the battery's", Break([](CalcState &s, WindowSnapshot &) { s.Capacity = 5000; }), "selections"},
-    {"custom entry shown for alkaline", Break([](CalcState &, WindowSnapshot &w) { w[Ctl::txtCustom].shown = true; }), "selections"},
-    {"Battery Saver checked with Auto Turn-Off", Break([](CalcState &, WindowSnapshot &w) { w[Ctl::ckbBatterySaver].checked = true; }), "OperationMode"},
+    {"custom entry shown for alkaline", Break([](CalcState &, WindowSnapshot &w) { w[Ctl::txtCustom].shown = true; }),
+     "selections"},
+    {"Battery Saver checked with Auto Turn-Off",
+     Break([](CalcState &, WindowSnapshot &w) { w[Ctl::ckbBatterySaver].checked = true; }), "OperationMode"},
     {"over a day with no entry focused", Break([](CalcState &s, WindowSnapshot &) { s.CalcError = 1; }), "over a day"},
     {"results of another calculation", ShowText(Ctl::txtTotalUse, "43.1"), "results"},
 };
@@ -114,10 +117,14 @@ TEST(WindowRules, OverDayKeepsTheLastCompleteResults)
 
 TEST(WindowRules, KnownMessages)
 {
-    EXPECT_TRUE(WindowRules::IsKnownMessage("Value must be between  1 and  20", "Entered value is outside of limits", "."));
-    EXPECT_TRUE(WindowRules::IsKnownMessage("Value must be between  100 and  100000", "Entered value is outside of limits", ","));
-    EXPECT_FALSE(WindowRules::IsKnownMessage("Value must be between 1 and 20", "Entered value is outside of limits", "."));
-    EXPECT_FALSE(WindowRules::IsKnownMessage("Value must be between  1 and  21", "Entered value is outside of limits", "."));
+    EXPECT_TRUE(
+        WindowRules::IsKnownMessage("Value must be between  1 and  20", "Entered value is outside of limits", "."));
+    EXPECT_TRUE(WindowRules::IsKnownMessage("Value must be between  100 and  100000",
+                                            "Entered value is outside of limits", ","));
+    EXPECT_FALSE(
+        WindowRules::IsKnownMessage("Value must be between 1 and 20", "Entered value is outside of limits", "."));
+    EXPECT_FALSE(
+        WindowRules::IsKnownMessage("Value must be between  1 and  21", "Entered value is outside of limits", "."));
     EXPECT_TRUE(WindowRules::IsKnownMessage(
         "The Callbox operation you have specified is not possible.  There isn't that many seconds in a day.",
         "Data entry error", "."));
