@@ -39,13 +39,41 @@ std::string Hex(std::uint64_t bits)
     return std::string(buffer, std::to_chars(buffer, buffer + sizeof buffer, bits, 16).ptr);
 }
 
-// The standard library's digits for value: the reference where it has floating-point to_chars.
+// The standard library's correctly rounded conversions, the reference: to_chars and from_chars
+// where the library has them for floating point; else (WebAssembly's) the C library's printf and
+// strtod, correctly rounded there too, under the "C" locale the tests run in.
+std::string ReferenceScientific(double value, int precision)
+{
+    std::string text(precision + 32, '\0');
+#if defined(__cpp_lib_to_chars)
+    text.resize(
+        std::to_chars(text.data(), text.data() + text.size(), value, std::chars_format::scientific, precision).ptr
+        - text.data());
+#else
+    text.resize(std::snprintf(text.data(), text.size(), "%.*e", precision, value));
+#endif
+    return text;
+}
+
+// false when the text's value is beyond the doubles (from_chars's result_out_of_range).
+bool ReferenceRead(const std::string &text, double &value)
+{
+#if defined(__cpp_lib_to_chars)
+    return std::from_chars(text.data(), text.data() + text.size(), value).ec == std::errc();
+#else
+    const double read = std::strtod(text.c_str(), nullptr);
+    const bool nonzero = text.substr(0, text.find_first_of("eE")).find_first_of("123456789") != std::string::npos;
+    if (std::isinf(read) || (read == 0 && nonzero))
+        return false;
+    value = read;
+    return true;
+#endif
+}
+
+// The standard library's digits for value.
 std::string LibraryDigits(double value, int digits)
 {
-    char buffer[64];
-    const auto end =
-        std::to_chars(buffer, buffer + sizeof buffer, std::fabs(value), std::chars_format::scientific, digits - 1).ptr;
-    const std::string text(buffer, end);
+    const std::string text = ReferenceScientific(std::fabs(value), digits - 1);
     const std::size_t e = text.find('e');
     return text.substr(0, 1) + (e > 1 ? text.substr(2, e - 2) : "") + " e"
            + std::to_string(std::stoi(text.substr(e + 1)));
@@ -63,8 +91,7 @@ std::string LibraryNearest(const std::string &digits, long long exponent)
 {
     const std::string text = digits + 'e' + std::to_string(exponent);
     double value = 0;
-    const auto result = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (result.ec != std::errc())
+    if (!ReferenceRead(text, value))
         return "out of range";
     return Hex(Bits(value));
 }
@@ -112,7 +139,6 @@ TEST(ExactDecimal, HalfwayDigitsRoundToEven)
 TEST(ExactDecimal, NearestMatchesTheLibrary)
 {
     std::mt19937_64 random(16);
-    char buffer[1200];
     for (int i = 0; i < 5000; ++i) {
         const double value = std::fabs(FromBits(random()));
         if (!std::isfinite(value))
@@ -120,9 +146,7 @@ TEST(ExactDecimal, NearestMatchesTheLibrary)
         // Long expansions of a double, often with the last digit changed to leave it off the
         // double and near or on the halfway point between two.
         const int precision = 16 + static_cast<int>(random() % 800);
-        const auto end =
-            std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::scientific, precision).ptr;
-        const std::string text(buffer, end);
+        const std::string text = ReferenceScientific(value, precision);
         const std::size_t e = text.find('e');
         std::string digits = text.substr(0, 1) + text.substr(2, e - 2);
         if (random() % 2)
@@ -186,7 +210,7 @@ TEST(ExactDecimal, ReadNumberIsTheNearestDouble)
         const std::size_t point = random() % (text.size() + 1);
         text.insert(point, 1, '.');
         double expected = 0;
-        std::from_chars(text.data(), text.data() + text.size(), expected);
+        ASSERT_TRUE(ReferenceRead(text, expected)) << text;
         const double read = ReadNumber(text, ".");
         ASSERT_EQ(Hex(Bits(read)), Hex(Bits(expected))) << text;
     }
@@ -208,14 +232,12 @@ TEST(ExactDecimal, SameUnderATwoByteDecimalPoint)
     EXPECT_EQ(before, "2\u066B5");
 
     std::mt19937_64 random(18);
-    char buffer[64];
     for (int i = 0; i < 2000; ++i) {
         const double value = std::fabs(FromBits(random()));
         if (!std::isfinite(value) || value == 0)
             continue;
         ASSERT_EQ(OwnDigits(value, 15), LibraryDigits(value, 15));
-        const auto end = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::scientific, 20).ptr;
-        const std::string text(buffer, end);
+        const std::string text = ReferenceScientific(value, 20);
         const std::size_t e = text.find('e');
         const std::string digits = text.substr(0, 1) + text.substr(2, e - 2);
         const long long exponent = std::stoll(text.substr(e + 1)) - 20;

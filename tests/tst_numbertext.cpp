@@ -5,7 +5,6 @@
 
 #include <gtest/gtest.h>
 
-#include <charconv>
 #include <clocale>
 #include <cmath>
 #include <cstdio>
@@ -18,12 +17,13 @@
 // where the machine lacks it), to show that they follow the separator they are given and nothing else.
 namespace {
 
-// Exact text of a double, whatever the locale, so that comparisons show both values and tolerate
-// nothing.
+// Exact text of a double, so that comparisons show both values and tolerate nothing (both sides
+// written under the same locale).
 std::string Exact(double x)
 {
     char buffer[64];
-    return std::string(buffer, std::to_chars(buffer, buffer + sizeof buffer, x, std::chars_format::general, 17).ptr);
+    std::snprintf(buffer, sizeof buffer, "%.17g", x);
+    return buffer;
 }
 
 // The comma locale for every test of the program, or C.UTF-8 where none could be made.
