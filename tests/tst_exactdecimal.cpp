@@ -222,7 +222,8 @@ TEST(ExactDecimal, ReadNumberIsTheNearestDouble)
 TEST(ExactDecimal, SameUnderATwoByteDecimalPoint)
 {
     if (!TestLocale::Set("ps_AF.UTF-8"))
-        GTEST_SKIP() << "the locale could not be made here (localedef and the locales package make it)";
+        GTEST_SKIP() << "the locale could not be made here (localedef and the locales package make it; "
+                        "WebAssembly's C library has no locale but its own)";
     const auto programsOwn = [] {
         char buffer[16];
         std::snprintf(buffer, sizeof buffer, "%.1f", 2.5);

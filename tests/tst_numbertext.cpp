@@ -139,7 +139,7 @@ TEST(NumberText, CommaLocaleWasInEffect)
 {
     if (!CommaLocale::inEffect)
         GTEST_SKIP() << "no locale with a decimal comma could be made here (localedef and the locales package "
-                        "make one); the forms ran under C.UTF-8";
+                        "make one; WebAssembly's C library has no locale but its own); the forms ran under C.UTF-8";
     char buffer[16];
     std::snprintf(buffer, sizeof buffer, "%.1f", 2.5);
     EXPECT_STREQ(buffer, "2,5");
