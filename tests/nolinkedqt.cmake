@@ -1,11 +1,18 @@
-# Fails when LINKED names a Qt library or when a symbol of the ARCHIVES refers to Qt.
+# Fails when LINKED names a Qt library or when a symbol of the ARCHIVES (libraries or executables)
+# refers to Qt.
 foreach(library IN LISTS LINKED)
   if(library MATCHES "Qt")
     message(FATAL_ERROR "links ${library}")
   endif()
 endforeach()
 foreach(archive IN LISTS ARCHIVES)
-  execute_process(COMMAND ${NM} -C ${archive} OUTPUT_VARIABLE symbols RESULT_VARIABLE status)
+  # Of an executable, the symbols it takes from shared libraries: Qt's would be among them, and
+  # its own are many (GoogleTest's) and slow to search.
+  set(which)
+  if(NOT archive MATCHES "\\.a$")
+    set(which -D --undefined-only)
+  endif()
+  execute_process(COMMAND ${NM} -C ${which} ${archive} OUTPUT_VARIABLE symbols RESULT_VARIABLE status)
   if(NOT status EQUAL 0 OR symbols STREQUAL "")
     message(FATAL_ERROR "${NM} could not read ${archive}")
   endif()

@@ -2,8 +2,11 @@
 // and on the screen whatever the screen's size.
 
 #include "layout/besideplacement.h"
+#include "tests/support/casename.h"
 
-#include <QtTest>
+#include <gtest/gtest.h>
+
+#include <ostream>
 
 namespace {
 
@@ -38,40 +41,26 @@ bool Overlap(const ScreenRect &a, const ScreenRect &b)
     return a.left < b.left + b.width && b.left < a.left + a.width && a.top < b.top + b.height && b.top < a.top + a.height;
 }
 
-QString Show(const ScreenRect &r)
+class PlaceBesideTable : public testing::TestWithParam<Placing> {};
+
+TEST_P(PlaceBesideTable, PlacesBeside)
 {
-    return QStringLiteral("%1,%2 %3x%4").arg(r.left).arg(r.top).arg(r.width).arg(r.height);
+    const Placing &p = GetParam();
+    const ScreenRect placed = PlaceBeside(p.calculator, p.width, p.height, p.screen);
+    EXPECT_EQ(placed, p.expected);
+    // Where a side had the room, nothing of the calculator is covered.
+    EXPECT_EQ(Overlap(placed, p.calculator), p.covers);
+    // On the screen, always.
+    EXPECT_TRUE(placed.left >= p.screen.left && placed.left + placed.width <= p.screen.left + p.screen.width);
+    EXPECT_TRUE(placed.top >= p.screen.top && placed.top + placed.height <= p.screen.top + p.screen.height);
 }
+
+INSTANTIATE_TEST_SUITE_P(Table, PlaceBesideTable, testing::ValuesIn(Placings), RowName());
 
 } // namespace
 
-class TestBesidePlacement : public QObject {
-    Q_OBJECT
-
-private slots:
-    void placesBeside_data();
-    void placesBeside();
-};
-
-void TestBesidePlacement::placesBeside_data()
+// How GoogleTest shows a place that differs.
+void PrintTo(const ScreenRect &r, std::ostream *out)
 {
-    QTest::addColumn<int>("row");
-    for (std::size_t i = 0; i < std::size(Placings); ++i)
-        QTest::newRow(Placings[i].name) << static_cast<int>(i);
+    *out << r.left << ',' << r.top << ' ' << r.width << 'x' << r.height;
 }
-
-void TestBesidePlacement::placesBeside()
-{
-    QFETCH(int, row);
-    const Placing &p = Placings[row];
-    const ScreenRect placed = PlaceBeside(p.calculator, p.width, p.height, p.screen);
-    QCOMPARE(Show(placed), Show(p.expected));
-    // Where a side had the room, nothing of the calculator is covered.
-    QCOMPARE(Overlap(placed, p.calculator), p.covers);
-    // On the screen, always.
-    QVERIFY(placed.left >= p.screen.left && placed.left + placed.width <= p.screen.left + p.screen.width);
-    QVERIFY(placed.top >= p.screen.top && placed.top + placed.height <= p.screen.top + p.screen.height);
-}
-
-QTEST_APPLESS_MAIN(TestBesidePlacement)
-#include "tst_besideplacement.moc"

@@ -89,8 +89,10 @@ const QStringList ResultKeys{"battery_capacity_mah", "total_daily_use_mah", "bat
 // The four result boxes of the fake window, in the order of ResultKeys.
 QStringList Shown(const FakeWindow &w)
 {
-    return {w.Shown(Ctl::txtCapacity), w.Shown(Ctl::txtTotalUse), w.Shown(Ctl::txtBatteryLife),
-            w.Shown(Ctl::txtTransmissions)};
+    QStringList shown;
+    for (Ctl id : {Ctl::txtCapacity, Ctl::txtTotalUse, Ctl::txtBatteryLife, Ctl::txtTransmissions})
+        shown << QString::fromStdString(w.Shown(id));
+    return shown;
 }
 
 const QString OverDayText = QStringLiteral("Data entry error: The Callbox operation you have specified is not "
@@ -214,7 +216,7 @@ void TestCommandLine::sameResultsAsTheWindow()
 
     FakeWindow window;
     window.view.Perform(steps);
-    QVERIFY2(window.Messages().isEmpty(), qPrintable(window.Messages().join('\n')));
+    QVERIFY2(window.Messages().empty(), window.Messages().empty() ? "" : window.Messages().front().c_str());
     if (!expected.isEmpty())
         QCOMPARE(Shown(window), expected);
 
@@ -228,8 +230,8 @@ void TestCommandLine::sameResultsAsTheWindow()
         results << rows[0].value(key);
     QCOMPARE(results, Shown(window));
     QCOMPARE(rows[0].value("note"), QString());
-    QCOMPARE(rows[0].value("uses_per_day"), window.Shown(Ctl::txtTimesDay));
-    QCOMPARE(rows[0].value("message_length_s"), window.Shown(Ctl::txtAvgRXTime));
+    QCOMPARE(rows[0].value("uses_per_day"), QString::fromStdString(window.Shown(Ctl::txtTimesDay)));
+    QCOMPARE(rows[0].value("message_length_s"), QString::fromStdString(window.Shown(Ctl::txtAvgRXTime)));
 }
 
 void TestCommandLine::textShowsTheResultArea()

@@ -2,8 +2,9 @@
 #include "core/entrylimits.h"
 #include "core/focusvisit.h"
 #include "core/selectionhandlers.h"
+#include "tests/support/casename.h"
 
-#include <QtTest>
+#include <gtest/gtest.h>
 
 #include <functional>
 #include <optional>
@@ -11,6 +12,8 @@
 #include <string>
 #include <vector>
 
+// The rules the core decides for every face: the focus visits, the options' round under the arrow
+// keys, and what an entry takes of a text put in whole.
 namespace {
 
 // Records the focus handlers that run; a hook may act inside the focus-lost handler, as the
@@ -52,27 +55,7 @@ void MoveFocus(FocusVisit &visit, std::optional<Ctl> &focus, Ctl id)
         visit.Begin(id);
 }
 
-} // namespace
-
-Q_DECLARE_METATYPE(Ctl)
-Q_DECLARE_METATYPE(EntryInput)
-
-// The rules the core decides for every face: the focus visits, the options' round under the arrow
-// keys, and what an entry takes of a text put in whole.
-class TestCoreRules : public QObject {
-    Q_OBJECT
-
-private slots:
-    void visitsEndBeforeTheNextBegins();
-    void checkTakingTheFocusBackBeginsNoVisit();
-    void startedVisitEndsWithItsCheck();
-    void nextOption_data();
-    void nextOption();
-    void entryInput_data();
-    void entryInput();
-};
-
-void TestCoreRules::visitsEndBeforeTheNextBegins()
+TEST(CoreRules, VisitsEndBeforeTheNextBegins)
 {
     Recorder events;
     FocusVisit visit;
@@ -87,16 +70,15 @@ void TestCoreRules::visitsEndBeforeTheNextBegins()
     MoveFocus(visit, focus, Ctl::txtAvgRXTime);
 
     // Only the entries have visits; arriving where the visit is open runs nothing.
-    const std::vector<std::string> expected{Gained(Ctl::txtTimesDay), Lost(Ctl::txtTimesDay),
-                                            Gained(Ctl::txtCustom), Lost(Ctl::txtCustom),
-                                            Gained(Ctl::txtAvgRXTime)};
-    QCOMPARE(events.log, expected);
-    QCOMPARE(visit.Open(), std::optional<Ctl>(Ctl::txtAvgRXTime));
-    QVERIFY(events.leavingSeen);
-    QVERIFY(!visit.Leaving());
+    const std::vector<std::string> expected{Gained(Ctl::txtTimesDay), Lost(Ctl::txtTimesDay), Gained(Ctl::txtCustom),
+                                            Lost(Ctl::txtCustom), Gained(Ctl::txtAvgRXTime)};
+    EXPECT_EQ(events.log, expected);
+    EXPECT_EQ(visit.Open(), std::optional<Ctl>(Ctl::txtAvgRXTime));
+    EXPECT_TRUE(events.leavingSeen);
+    EXPECT_FALSE(visit.Leaving());
 }
 
-void TestCoreRules::checkTakingTheFocusBackBeginsNoVisit()
+TEST(CoreRules, CheckTakingTheFocusBackBeginsNoVisit)
 {
     Recorder events;
     FocusVisit visit;
@@ -108,14 +90,13 @@ void TestCoreRules::checkTakingTheFocusBackBeginsNoVisit()
     MoveFocus(visit, focus, Ctl::txtTXperUse);
     MoveFocus(visit, focus, Ctl::txtRespondTime);
 
-    const std::vector<std::string> expected{Gained(Ctl::txtTXperUse), Lost(Ctl::txtTXperUse),
-                                            Gained(Ctl::txtTXperUse)};
-    QCOMPARE(events.log, expected);
-    QCOMPARE(focus, std::optional<Ctl>(Ctl::txtTXperUse));
-    QCOMPARE(visit.Open(), std::optional<Ctl>(Ctl::txtTXperUse));
+    const std::vector<std::string> expected{Gained(Ctl::txtTXperUse), Lost(Ctl::txtTXperUse), Gained(Ctl::txtTXperUse)};
+    EXPECT_EQ(events.log, expected);
+    EXPECT_EQ(focus, std::optional<Ctl>(Ctl::txtTXperUse));
+    EXPECT_EQ(visit.Open(), std::optional<Ctl>(Ctl::txtTXperUse));
 }
 
-void TestCoreRules::startedVisitEndsWithItsCheck()
+TEST(CoreRules, StartedVisitEndsWithItsCheck)
 {
     Recorder events;
     FocusVisit visit;
@@ -123,89 +104,86 @@ void TestCoreRules::startedVisitEndsWithItsCheck()
     std::optional<Ctl> focus = Ctl::txtTimesDay;
 
     visit.Start(Ctl::txtTimesDay);
-    QVERIFY(events.log.empty());
+    EXPECT_TRUE(events.log.empty());
     MoveFocus(visit, focus, Ctl::optTurnoff);
-    QCOMPARE(events.log, std::vector<std::string>{Lost(Ctl::txtTimesDay)});
+    EXPECT_EQ(events.log, std::vector<std::string>{Lost(Ctl::txtTimesDay)});
 
     // A start on a control without visits leaves nothing to end.
     visit.Start(Ctl::optIntercom);
     MoveFocus(visit, focus, Ctl::optTurnoff);
-    QCOMPARE(events.log.size(), std::size_t(1));
+    EXPECT_EQ(events.log.size(), std::size_t(1));
 }
 
-void TestCoreRules::nextOption_data()
+struct NextOptionCase {
+    const char *name;
+    Ctl from;
+    bool forward;
+    std::vector<Ctl> unavailable;
+    std::optional<Ctl> expected;
+};
+
+const NextOptionCase NextOptionCases[] = {
+    {"radio forward", Ctl::optZMR130, true, {}, Ctl::optZMR270},
+    {"radio forward from the last goes round", Ctl::optZMR270, true, {}, Ctl::optZMR130},
+    {"battery back from the first goes round", Ctl::optAlkaline, false, {}, Ctl::optCustom},
+    {"battery forward", Ctl::optNiCd, true, {}, Ctl::optCustom},
+    {"battery skips one not available", Ctl::optCustom, true, {Ctl::optAlkaline}, Ctl::optNiCd},
+    {"operation back goes round", Ctl::optTurnoff, false, {}, Ctl::optIntercom},
+    {"a question with one option left", Ctl::optZMR130, true, {Ctl::optZMR270}, std::nullopt},
+    {"from an option not available", Ctl::optNiCd, true, {Ctl::optNiCd}, std::nullopt},
+    {"from a control that is no option", Ctl::txtTimesDay, true, {}, std::nullopt},
+};
+
+class NextOption : public testing::TestWithParam<NextOptionCase> {};
+
+TEST_P(NextOption, GoesToTheNextAvailable)
 {
-    QTest::addColumn<Ctl>("from");
-    QTest::addColumn<bool>("forward");
-    QTest::addColumn<QList<int>>("unavailable");
-    QTest::addColumn<int>("expected");
-
-    const int none = -1;
-    auto row = [](const char *name, Ctl from, bool forward, QList<int> unavailable, int expected) {
-        QTest::newRow(name) << from << forward << unavailable << expected;
-    };
-    row("radio forward", Ctl::optZMR130, true, {}, int(Index(Ctl::optZMR270)));
-    row("radio forward from the last goes round", Ctl::optZMR270, true, {}, int(Index(Ctl::optZMR130)));
-    row("battery back from the first goes round", Ctl::optAlkaline, false, {}, int(Index(Ctl::optCustom)));
-    row("battery forward", Ctl::optNiCd, true, {}, int(Index(Ctl::optCustom)));
-    row("battery skips one not available", Ctl::optCustom, true, {int(Index(Ctl::optAlkaline))},
-        int(Index(Ctl::optNiCd)));
-    row("operation back goes round", Ctl::optTurnoff, false, {}, int(Index(Ctl::optIntercom)));
-    row("a question with one option left", Ctl::optZMR130, true, {int(Index(Ctl::optZMR270))}, none);
-    row("from an option not available", Ctl::optNiCd, true, {int(Index(Ctl::optNiCd))}, none);
-    row("from a control that is no option", Ctl::txtTimesDay, true, {}, none);
+    const NextOptionCase &c = GetParam();
+    const std::set<Ctl> off(c.unavailable.begin(), c.unavailable.end());
+    const std::optional<Ctl> next =
+        SelectionHandlers::NextOption(c.from, c.forward, [&off](Ctl id) { return !off.contains(id); });
+    EXPECT_EQ(next ? int(Index(*next)) : -1, c.expected ? int(Index(*c.expected)) : -1);
 }
 
-void TestCoreRules::nextOption()
+INSTANTIATE_TEST_SUITE_P(Table, NextOption, testing::ValuesIn(NextOptionCases), RowName());
+
+struct EntryInputCase {
+    const char *name;
+    Ctl entry;
+    std::string text;
+    EntryInput expected;
+};
+
+const EntryInputCase EntryInputCases[] = {
+    {"digits", Ctl::txtTimesDay, "7", EntryInput::Number},
+    {"digits with blanks around", Ctl::txtTimesDay, " 42 ", EntryInput::Number},
+    {"as many digits as the entry takes", Ctl::txtTXperUse, "20", EntryInput::Number},
+    {"one digit more", Ctl::txtTXperUse, "200", EntryInput::Refused},
+    {"a restored value's leading blank", Ctl::txtCustom, " 100000", EntryInput::Number},
+    {"a blank more than that", Ctl::txtCustom, "  100000", EntryInput::Refused},
+    {"a letter", Ctl::txtTimesDay, "4a", EntryInput::Refused},
+    {"a sign", Ctl::txtTimesDay, "-5", EntryInput::Refused},
+    {"a blank between digits", Ctl::txtTimesDay, "2 2", EntryInput::Refused},
+    {"other scripts' digits", Ctl::txtTimesDay, "\xd9\xa3", EntryInput::Refused},
+    {"a decimal point", Ctl::txtTimesDay, "1.5", EntryInput::Refused},
+    {"a decimal comma", Ctl::txtTimesDay, "1,5", EntryInput::Refused},
+    {"a line break", Ctl::txtTimesDay, "12\n", EntryInput::Refused},
+    {"a tab", Ctl::txtTimesDay, "\t12", EntryInput::Refused},
+    {"markup", Ctl::txtCustom, "<b>1</b>", EntryInput::Refused},
+    {"full-width digits", Ctl::txtCustom, "\xef\xbc\x91\xef\xbc\x92", EntryInput::Refused},
+    {"blanks alone", Ctl::txtTimesDay, "   ", EntryInput::Blank},
+    {"nothing", Ctl::txtTimesDay, "", EntryInput::Blank},
+    {"a control that is no entry", Ctl::txtTotalUse, "7", EntryInput::Refused},
+};
+
+class ReadEntryInputs : public testing::TestWithParam<EntryInputCase> {};
+
+TEST_P(ReadEntryInputs, TakesWhatTheEntryTakes)
 {
-    QFETCH(Ctl, from);
-    QFETCH(bool, forward);
-    QFETCH(QList<int>, unavailable);
-    QFETCH(int, expected);
-
-    const std::set<int> off(unavailable.begin(), unavailable.end());
-    const std::optional<Ctl> next = SelectionHandlers::NextOption(
-        from, forward, [&off](Ctl id) { return !off.contains(int(Index(id))); });
-    QCOMPARE(next ? int(Index(*next)) : -1, expected);
+    const EntryInputCase &c = GetParam();
+    EXPECT_EQ(ReadEntryInput(c.entry, c.text), c.expected);
 }
 
-void TestCoreRules::entryInput_data()
-{
-    QTest::addColumn<Ctl>("entry");
-    QTest::addColumn<QByteArray>("text");
-    QTest::addColumn<EntryInput>("expected");
+INSTANTIATE_TEST_SUITE_P(Table, ReadEntryInputs, testing::ValuesIn(EntryInputCases), RowName());
 
-    QTest::newRow("digits") << Ctl::txtTimesDay << QByteArray("7") << EntryInput::Number;
-    QTest::newRow("digits with blanks around") << Ctl::txtTimesDay << QByteArray(" 42 ") << EntryInput::Number;
-    QTest::newRow("as many digits as the entry takes") << Ctl::txtTXperUse << QByteArray("20") << EntryInput::Number;
-    QTest::newRow("one digit more") << Ctl::txtTXperUse << QByteArray("200") << EntryInput::Refused;
-    QTest::newRow("a restored value's leading blank") << Ctl::txtCustom << QByteArray(" 100000")
-                                                      << EntryInput::Number;
-    QTest::newRow("a blank more than that") << Ctl::txtCustom << QByteArray("  100000") << EntryInput::Refused;
-    QTest::newRow("a letter") << Ctl::txtTimesDay << QByteArray("4a") << EntryInput::Refused;
-    QTest::newRow("a sign") << Ctl::txtTimesDay << QByteArray("-5") << EntryInput::Refused;
-    QTest::newRow("a blank between digits") << Ctl::txtTimesDay << QByteArray("2 2") << EntryInput::Refused;
-    QTest::newRow("other scripts' digits") << Ctl::txtTimesDay << QByteArray("\xd9\xa3") << EntryInput::Refused;
-    QTest::newRow("a decimal point") << Ctl::txtTimesDay << QByteArray("1.5") << EntryInput::Refused;
-    QTest::newRow("a decimal comma") << Ctl::txtTimesDay << QByteArray("1,5") << EntryInput::Refused;
-    QTest::newRow("a line break") << Ctl::txtTimesDay << QByteArray("12\n") << EntryInput::Refused;
-    QTest::newRow("a tab") << Ctl::txtTimesDay << QByteArray("\t12") << EntryInput::Refused;
-    QTest::newRow("markup") << Ctl::txtCustom << QByteArray("<b>1</b>") << EntryInput::Refused;
-    QTest::newRow("full-width digits") << Ctl::txtCustom << QByteArray("\xef\xbc\x91\xef\xbc\x92")
-                                       << EntryInput::Refused;
-    QTest::newRow("blanks alone") << Ctl::txtTimesDay << QByteArray("   ") << EntryInput::Blank;
-    QTest::newRow("nothing") << Ctl::txtTimesDay << QByteArray("") << EntryInput::Blank;
-    QTest::newRow("a control that is no entry") << Ctl::txtTotalUse << QByteArray("7") << EntryInput::Refused;
-}
-
-void TestCoreRules::entryInput()
-{
-    QFETCH(Ctl, entry);
-    QFETCH(QByteArray, text);
-    QFETCH(EntryInput, expected);
-
-    QCOMPARE(ReadEntryInput(entry, text.toStdString()), expected);
-}
-
-QTEST_APPLESS_MAIN(TestCoreRules)
-#include "tst_corerules.moc"
+} // namespace

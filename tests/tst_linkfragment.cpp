@@ -2,18 +2,18 @@
 #include "core/linkfragment.h"
 #include "core/useractions.h"
 #include "core/windowhandlers.h"
-#include "tests/cases/linkfragmentcases.h"
-#include "tests/support/fakecontrolview.h"
 #include "layout/layout.h"
+#include "tests/cases/linkfragmentcases.h"
+#include "tests/support/casename.h"
+#include "tests/support/fakecontrolview.h"
 
-#include <QtTest>
+#include <gtest/gtest.h>
 
+#include <string>
+
+// Reading and writing the inputs a page's link keeps, and starting a window there through its
+// user's clicks and typing.
 namespace {
-
-QString Q(const std::string &text)
-{
-    return QString::fromStdString(text);
-}
 
 // The window's controls and handlers as it starts, acted on by its user: clicks, and typing over
 // the whole text of an entry clicked first.
@@ -44,131 +44,89 @@ private:
     WindowHandlers handlers_;
 };
 
-} // namespace
+class Links : public testing::TestWithParam<LinkFragmentCases::Link> {};
 
-// Reading and writing the inputs a page's link keeps, and starting a window there through its
-// user's clicks and typing.
-class TestLinkFragment : public QObject {
-    Q_OBJECT
-
-private slots:
-    void read_data();
-    void read();
-    void writtenReadsBackTheSame_data();
-    void writtenReadsBackTheSame();
-    void applyShowsTheInputs_data();
-    void applyShowsTheInputs();
-    void applyGivesTheCommandLinesResults_data();
-    void applyGivesTheCommandLinesResults();
-    void shownInputsKeepTheAcceptedWhileTyping();
-    void shownInputsKeepTheAcceptedOverADay();
-};
-
-void TestLinkFragment::read_data()
+TEST_P(Links, Read)
 {
-    QTest::addColumn<QByteArray>("fragment");
-    QTest::addColumn<QString>("taken");
-    QTest::addColumn<QString>("ignored");
-
-    for (const auto &c : LinkFragmentCases::Links)
-        QTest::newRow(c.name) << QByteArray::fromStdString(c.fragment) << c.taken << c.ignored;
+    const auto &c = GetParam();
+    const LinkInputs inputs = ReadLinkFragment(c.fragment);
+    EXPECT_EQ(WriteLinkFragment(inputs), c.taken);
+    EXPECT_EQ(IgnoredLine(inputs), c.ignored);
+    EXPECT_LE(inputs.ignored.size(), LinkInputs::MaxNamed);
+    EXPECT_EQ(inputs.ignored.empty(), inputs.ignoredCount == 0);
 }
 
-void TestLinkFragment::read()
+TEST_P(Links, WrittenReadsBackTheSame)
 {
-    QFETCH(QByteArray, fragment);
-    QFETCH(QString, taken);
-    QFETCH(QString, ignored);
-
-    const LinkInputs inputs = ReadLinkFragment(fragment.toStdString());
-    QCOMPARE(Q(WriteLinkFragment(inputs)), taken);
-    QCOMPARE(Q(IgnoredLine(inputs)), ignored);
-    QVERIFY(inputs.ignored.size() <= LinkInputs::MaxNamed);
-    QCOMPARE(inputs.ignored.empty(), inputs.ignoredCount == 0);
-}
-
-void TestLinkFragment::writtenReadsBackTheSame_data()
-{
-    read_data();
-}
-
-void TestLinkFragment::writtenReadsBackTheSame()
-{
-    QFETCH(QByteArray, fragment);
-
-    const std::string written = WriteLinkFragment(ReadLinkFragment(fragment.toStdString()));
+    const std::string written = WriteLinkFragment(ReadLinkFragment(GetParam().fragment));
     const LinkInputs again = ReadLinkFragment(written);
-    QCOMPARE(Q(WriteLinkFragment(again)), Q(written));
-    QCOMPARE(again.ignoredCount, std::size_t(0));
+    EXPECT_EQ(WriteLinkFragment(again), written);
+    EXPECT_EQ(again.ignoredCount, std::size_t(0));
 }
 
-void TestLinkFragment::applyShowsTheInputs_data()
+TEST_P(Links, ApplyShowsTheInputs)
 {
-    read_data();
-}
-
-void TestLinkFragment::applyShowsTheInputs()
-{
-    QFETCH(QByteArray, fragment);
-
-    const LinkInputs inputs = ReadLinkFragment(fragment.toStdString());
+    const LinkInputs inputs = ReadLinkFragment(GetParam().fragment);
     StartedWindow window;
     FakeControlView &view = window.View();
     ApplyLinkInputs(inputs, view, window);
 
-    QVERIFY(view.Messages().empty());
+    EXPECT_TRUE(view.Messages().empty());
     const LinkInputs shown = ShownInputs(view, {});
-    QCOMPARE(shown.radio, inputs.radio);
-    QCOMPARE(shown.battery, inputs.battery);
-    QCOMPARE(shown.operation, inputs.operation);
-    QCOMPARE(shown.batterySaver, inputs.batterySaver);
-    QCOMPARE(view.IsVisible(Ctl::txtCustom), inputs.battery == Ctl::optCustom);
+    EXPECT_EQ(shown.radio, inputs.radio);
+    EXPECT_EQ(shown.battery, inputs.battery);
+    EXPECT_EQ(shown.operation, inputs.operation);
+    EXPECT_EQ(shown.batterySaver, inputs.batterySaver);
+    EXPECT_EQ(view.IsVisible(Ctl::txtCustom), inputs.battery == Ctl::optCustom);
     for (std::size_t i = 0; i < Entries.size(); ++i) {
         const Ctl entry = Entries[i].id;
         const std::string expected = inputs.entries[i].value_or(Layout::Of(entry).text);
-        QCOMPARE(Q(view.Text(entry)), Q(expected));
+        EXPECT_EQ(view.Text(entry), expected);
     }
 }
 
-void TestLinkFragment::applyGivesTheCommandLinesResults_data()
+INSTANTIATE_TEST_SUITE_P(Table, Links, testing::ValuesIn(LinkFragmentCases::Links), RowName());
+
+struct Results {
+    const char *name;
+    const char *fragment;
+    const char *capacity;
+    const char *totalUse;
+    const char *batteryLife;
+    const char *transmissions;
+};
+
+// The results zmr-battery-life --calculate prints for the same inputs.
+const Results CommandLinesResults[] = {
+    {"start", "", "14000", "43", "325.5", "6510"},
+    {"every key",
+     "radio=270&battery=nicd&operation=intercom&battery-saver=yes&uses-per-day=25&response-time=10&"
+     "transmissions-per-use=2&transmission-length=5&message-length=2",
+     "5000", "1662.4", "3", "150"},
+    {"custom capacity, and a value that would pass a day",
+     "battery=100000&uses-per-day=100&response-time=255&transmissions-per-use=20&transmission-length=255&"
+     "message-length=1",
+     "100000", "3213.2", "31.1", "62200"},
+};
+
+class ApplyGivesTheCommandLinesResults : public testing::TestWithParam<Results> {};
+
+TEST_P(ApplyGivesTheCommandLinesResults, SameResults)
 {
-    QTest::addColumn<QString>("fragment");
-    QTest::addColumn<QString>("capacity");
-    QTest::addColumn<QString>("totalUse");
-    QTest::addColumn<QString>("batteryLife");
-    QTest::addColumn<QString>("transmissions");
-
-    // The results zmr-battery-life --calculate prints for the same inputs.
-    QTest::newRow("start") << "" << "14000" << "43" << "325.5" << "6510";
-    QTest::newRow("every key")
-        << "radio=270&battery=nicd&operation=intercom&battery-saver=yes&uses-per-day=25&response-time=10&"
-           "transmissions-per-use=2&transmission-length=5&message-length=2"
-        << "5000" << "1662.4" << "3" << "150";
-    QTest::newRow("custom capacity, and a value that would pass a day")
-        << "battery=100000&uses-per-day=100&response-time=255&transmissions-per-use=20&transmission-length=255&"
-           "message-length=1"
-        << "100000" << "3213.2" << "31.1" << "62200";
-}
-
-void TestLinkFragment::applyGivesTheCommandLinesResults()
-{
-    QFETCH(QString, fragment);
-    QFETCH(QString, capacity);
-    QFETCH(QString, totalUse);
-    QFETCH(QString, batteryLife);
-    QFETCH(QString, transmissions);
-
+    const Results &c = GetParam();
     StartedWindow window;
     FakeControlView &view = window.View();
-    ApplyLinkInputs(ReadLinkFragment(fragment.toStdString()), view, window);
+    ApplyLinkInputs(ReadLinkFragment(c.fragment), view, window);
 
-    QCOMPARE(Q(view.Text(Ctl::txtCapacity)), capacity);
-    QCOMPARE(Q(view.Text(Ctl::txtTotalUse)), totalUse);
-    QCOMPARE(Q(view.Text(Ctl::txtBatteryLife)), batteryLife);
-    QCOMPARE(Q(view.Text(Ctl::txtTransmissions)), transmissions);
+    EXPECT_EQ(view.Text(Ctl::txtCapacity), c.capacity);
+    EXPECT_EQ(view.Text(Ctl::txtTotalUse), c.totalUse);
+    EXPECT_EQ(view.Text(Ctl::txtBatteryLife), c.batteryLife);
+    EXPECT_EQ(view.Text(Ctl::txtTransmissions), c.transmissions);
 }
 
-void TestLinkFragment::shownInputsKeepTheAcceptedWhileTyping()
+INSTANTIATE_TEST_SUITE_P(Table, ApplyGivesTheCommandLinesResults, testing::ValuesIn(CommandLinesResults), RowName());
+
+TEST(LinkFragment, ShownInputsKeepTheAcceptedWhileTyping)
 {
     StartedWindow window;
     FakeControlView &view = window.View();
@@ -184,12 +142,12 @@ void TestLinkFragment::shownInputsKeepTheAcceptedWhileTyping()
     view.SetText(Ctl::txtAvgTXTime, " 7");
 
     const LinkInputs shown = ShownInputs(view, accepted);
-    QCOMPARE(Q(WriteLinkFragment(shown)),
-             QStringLiteral("radio=130&battery=2000&operation=auto-off&battery-saver=no&uses-per-day=50&"
-                            "response-time=3&transmissions-per-use=2&transmission-length=7&message-length=2"));
+    EXPECT_EQ(WriteLinkFragment(shown),
+              "radio=130&battery=2000&operation=auto-off&battery-saver=no&uses-per-day=50&"
+              "response-time=3&transmissions-per-use=2&transmission-length=7&message-length=2");
 }
 
-void TestLinkFragment::shownInputsKeepTheAcceptedOverADay()
+TEST(LinkFragment, ShownInputsKeepTheAcceptedOverADay)
 {
     StartedWindow window;
     FakeControlView &view = window.View();
@@ -199,15 +157,14 @@ void TestLinkFragment::shownInputsKeepTheAcceptedOverADay()
 
     // 255 typed over the transmission length: the over-a-day message, and the box keeps 255.
     window.Type(Ctl::txtAvgTXTime, "255");
-    QCOMPARE(view.Messages().size(), std::size_t(1));
-    QCOMPARE(Q(view.Text(Ctl::txtAvgTXTime)), QStringLiteral("255"));
+    EXPECT_EQ(view.Messages().size(), std::size_t(1));
+    EXPECT_EQ(view.Text(Ctl::txtAvgTXTime), "255");
 
     const LinkInputs shown = ShownInputs(view, accepted);
-    QCOMPARE(Q(WriteLinkFragment(shown)),
-             QStringLiteral("radio=130&battery=alkaline&operation=auto-off&battery-saver=no&uses-per-day=100&"
-                            "response-time=255&transmissions-per-use=6&transmission-length=25&message-length=2"));
-    QCOMPARE(ReadLinkFragment(WriteLinkFragment(shown)).ignoredCount, std::size_t(0));
+    EXPECT_EQ(WriteLinkFragment(shown),
+              "radio=130&battery=alkaline&operation=auto-off&battery-saver=no&uses-per-day=100&"
+              "response-time=255&transmissions-per-use=6&transmission-length=25&message-length=2");
+    EXPECT_EQ(ReadLinkFragment(WriteLinkFragment(shown)).ignoredCount, std::size_t(0));
 }
 
-QTEST_APPLESS_MAIN(TestLinkFragment)
-#include "tst_linkfragment.moc"
+} // namespace

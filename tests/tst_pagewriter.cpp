@@ -4,26 +4,16 @@
 #include "layout/layout.h"
 #include "web/pagewriter.h"
 
-#include <QtTest>
+#include <gtest/gtest.h>
 
+#include <cstring>
 #include <regex>
 #include <string>
+#include <utility>
 #include <vector>
 
 // The web page as the generator writes it from the layout table: every control once under its
 // name, the keyboard's order the window's, every control at its place, every text whole.
-class TestPageWriter : public QObject {
-    Q_OBJECT
-
-private slots:
-    void everyControlOnceUnderItsName();
-    void focusOrderIsTheWindows();
-    void everyControlAtItsPlace();
-    void textsWhole();
-    void fontsHoldEveryCharacterShown();
-    void chartUnderTheWindow();
-};
-
 namespace {
 
 std::size_t Count(const std::string &text, const std::string &part)
@@ -34,23 +24,32 @@ std::size_t Count(const std::string &text, const std::string &part)
     return n;
 }
 
-} // namespace
+// Text with the entities the chart writes put back.
+std::string Unescaped(std::string text)
+{
+    const std::pair<const char *, const char *> entities[] = {
+        {"&apos;", "'"}, {"&quot;", "\""}, {"&lt;", "<"}, {"&gt;", ">"}, {"&amp;", "&"}};
+    for (const auto &[entity, character] : entities)
+        for (std::size_t at = text.find(entity); at != std::string::npos; at = text.find(entity, at + 1))
+            text.replace(at, std::strlen(entity), character);
+    return text;
+}
 
-void TestPageWriter::everyControlOnceUnderItsName()
+TEST(PageWriter, EveryControlOnceUnderItsName)
 {
     const std::string html = PageWriter().Html();
     for (const ControlLayout &c : Layout::Controls()) {
-        QCOMPARE(Count(html, "id=\"" + std::string(c.name) + "\""), std::size_t(1));
+        EXPECT_EQ(Count(html, "id=\"" + std::string(c.name) + "\""), std::size_t(1));
         // Hidden controls start hidden, with the label around an option or the check box.
         const bool choice = c.kind == Kind::Option || c.kind == Kind::CheckBox;
         const std::regex tag("<[^>]*id=\"" + std::string(c.name) + (choice ? "-box" : "") + "\"[^>]*>");
         std::smatch m;
-        QVERIFY2(std::regex_search(html, m, tag), c.name);
-        QCOMPARE(m.str().find(" hidden") != std::string::npos, (c.flags & Hidden) != 0);
+        ASSERT_TRUE(std::regex_search(html, m, tag)) << c.name;
+        EXPECT_EQ(m.str().find(" hidden") != std::string::npos, (c.flags & Hidden) != 0);
     }
 }
 
-void TestPageWriter::focusOrderIsTheWindows()
+TEST(PageWriter, FocusOrderIsTheWindows)
 {
     // The controls that take the focus, in the order the page holds them, are the focus order;
     // the result boxes come last and are no Tab stops.
@@ -60,15 +59,15 @@ void TestPageWriter::focusOrderIsTheWindows()
     for (auto it = std::sregex_iterator(html.begin(), html.end(), focusable); it != std::sregex_iterator(); ++it) {
         order.push_back((*it)[2]);
         const bool tabStop = it->str().find("tabindex=\"-1\"") == std::string::npos;
-        QCOMPARE(tabStop, !(Layout::Of(Layout::FocusOrder()[order.size() - 1]).flags & NotTabStop));
+        EXPECT_EQ(tabStop, !(Layout::Of(Layout::FocusOrder()[order.size() - 1]).flags & NotTabStop));
     }
     std::vector<std::string> expected;
     for (const Ctl id : Layout::FocusOrder())
         expected.push_back(Layout::Of(id).name);
-    QCOMPARE(order, expected);
+    EXPECT_EQ(order, expected);
 }
 
-void TestPageWriter::everyControlAtItsPlace()
+TEST(PageWriter, EveryControlAtItsPlace)
 {
     const std::string css = PageWriter().Css({"r", "b"});
     const auto px = [](int twips) { return std::to_string((twips + 7) / 15) + "px"; };
@@ -78,26 +77,29 @@ void TestPageWriter::everyControlAtItsPlace()
         rule += c.name;
         rule += choice ? "-box" : "";
         rule += "{left:" + px(c.left) + ";top:" + px(c.top) + ";width:" + px(c.width) + ";height:" + px(c.height) + ";";
-        QVERIFY2(css.find(rule) != std::string::npos, rule.c_str());
+        EXPECT_TRUE(css.find(rule) != std::string::npos) << rule;
     }
     // The window's size, at 15 twips to a pixel.
-    QVERIFY(css.find("width:" + px(Layout::ClientWidth) + ";height:" + px(Layout::ClientHeight)) != std::string::npos);
+    EXPECT_TRUE(css.find("width:" + px(Layout::ClientWidth) + ";height:" + px(Layout::ClientHeight))
+                != std::string::npos);
 }
 
-void TestPageWriter::textsWhole()
+TEST(PageWriter, TextsWhole)
 {
     const std::string html = PageWriter().Html();
     for (const ControlLayout &c : Layout::Controls()) {
-        if (c.text)
-            QVERIFY2(html.find(c.text) != std::string::npos, c.text);
-        if (c.tooltip)
-            QVERIFY2(html.find("title=\"" + std::string(c.tooltip) + "\"") != std::string::npos, c.tooltip);
+        if (c.text) {
+            EXPECT_TRUE(html.find(c.text) != std::string::npos) << c.text;
+        }
+        if (c.tooltip) {
+            EXPECT_TRUE(html.find("title=\"" + std::string(c.tooltip) + "\"") != std::string::npos) << c.tooltip;
+        }
     }
     // The page runs its own two scripts and no other.
-    QCOMPARE(Count(html, "<script"), std::size_t(2));
+    EXPECT_EQ(Count(html, "<script"), std::size_t(2));
 }
 
-void TestPageWriter::fontsHoldEveryCharacterShown()
+TEST(PageWriter, FontsHoldEveryCharacterShown)
 {
     const std::string chars = PageWriter().Characters();
     std::vector<std::string> shown{OverDayText, OverDayTitle, LimitTitle, "0123456789.,"};
@@ -122,31 +124,25 @@ void TestPageWriter::fontsHoldEveryCharacterShown()
             const std::string svg = SweepChart::Svg(inputs, rows, 400, separator, 1.0);
             const std::regex text("<text[^>]*>([^<]*)</text>");
             for (auto it = std::sregex_iterator(svg.begin(), svg.end(), text); it != std::sregex_iterator(); ++it)
-                shown.push_back(QString::fromStdString((*it)[1])
-                                    .replace("&apos;", "'")
-                                    .replace("&quot;", "\"")
-                                    .replace("&lt;", "<")
-                                    .replace("&gt;", ">")
-                                    .replace("&amp;", "&")
-                                    .toStdString());
+                shown.push_back(Unescaped((*it)[1]));
         }
     }
     for (const std::string &text : shown)
         for (const char ch : text)
-            QVERIFY2(chars.find(ch) != std::string::npos, text.c_str());
+            ASSERT_TRUE(chars.find(ch) != std::string::npos) << text;
 }
 
-void TestPageWriter::chartUnderTheWindow()
+TEST(PageWriter, ChartUnderTheWindow)
 {
     // The chart's box follows the window in the markup, and is no wider than the window.
     const std::string html = PageWriter().Html();
-    QCOMPARE(Count(html, "<figure id=\"chart\""), std::size_t(1));
+    EXPECT_EQ(Count(html, "<figure id=\"chart\""), std::size_t(1));
     const std::size_t window = html.find("</main>"), chart = html.find("<figure id=\"chart\""),
                       message = html.find("<dialog");
-    QVERIFY(window < chart && chart < message);
+    EXPECT_TRUE(window < chart && chart < message);
     const std::string css = PageWriter().Css({"r", "b"});
-    QVERIFY(css.find(".chart{max-width:" + std::to_string((Layout::ClientWidth + 7) / 15) + "px") != std::string::npos);
+    EXPECT_TRUE(css.find(".chart{max-width:" + std::to_string((Layout::ClientWidth + 7) / 15) + "px")
+                != std::string::npos);
 }
 
-QTEST_APPLESS_MAIN(TestPageWriter)
-#include "tst_pagewriter.moc"
+} // namespace

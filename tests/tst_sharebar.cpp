@@ -1,45 +1,38 @@
 // The widths of the bar of daily uses: the parts fill the bar exactly, pixel for pixel.
 
 #include "core/sharebar.h"
+#include "tests/support/casename.h"
 
-#include <QtTest>
+#include <gtest/gtest.h>
 
-#include <numeric>
+#include <array>
 
-class TestShareBar : public QObject {
-    Q_OBJECT
+namespace {
 
-private slots:
-    void barWidthsFillTheBar_data();
-    void barWidthsFillTheBar();
+struct Bar {
+    const char *name;
+    std::array<double, 6> shares;
+    int width;
+    std::array<int, 6> widths;
 };
 
-void TestShareBar::barWidthsFillTheBar_data()
-{
-    QTest::addColumn<QList<double>>("shares");
-    QTest::addColumn<int>("width");
-    QTest::addColumn<QList<int>>("widths");
-
+const Bar Bars[] = {
     // The start values' shares.
-    QTest::newRow("start values") << QList<double>{6.9, 35.5, 4.9, 1.4, 6.9, 44.4} << 360
-                                  << QList<int>{25, 128, 17, 5, 25, 160};
+    {"start values", {6.9, 35.5, 4.9, 1.4, 6.9, 44.4}, 360, {25, 128, 17, 5, 25, 160}},
     // Three thirds of 100 pixels: the pixel left over goes to the first of the equal remainders.
-    QTest::newRow("thirds") << QList<double>{1, 1, 1, 0, 0, 0} << 100 << QList<int>{34, 33, 33, 0, 0, 0};
-    QTest::newRow("nothing used") << QList<double>{0, 0, 0, 0, 0, 0} << 100 << QList<int>{0, 0, 0, 0, 0, 0};
-    QTest::newRow("no width") << QList<double>{1, 2, 3, 4, 5, 6} << 0 << QList<int>{0, 0, 0, 0, 0, 0};
-}
+    {"thirds", {1, 1, 1, 0, 0, 0}, 100, {34, 33, 33, 0, 0, 0}},
+    {"nothing used", {0, 0, 0, 0, 0, 0}, 100, {0, 0, 0, 0, 0, 0}},
+    {"no width", {1, 2, 3, 4, 5, 6}, 0, {0, 0, 0, 0, 0, 0}},
+};
 
-void TestShareBar::barWidthsFillTheBar()
+class BarWidths : public testing::TestWithParam<Bar> {};
+
+TEST_P(BarWidths, FillTheBar)
 {
-    QFETCH(QList<double>, shares);
-    QFETCH(int, width);
-    QFETCH(QList<int>, widths);
-
-    std::array<double, 6> in{};
-    std::copy(shares.begin(), shares.end(), in.begin());
-    const std::array<int, 6> out = ShareBarWidths(in, width);
-    QCOMPARE(QList<int>(out.begin(), out.end()), widths);
+    const Bar &c = GetParam();
+    EXPECT_EQ(ShareBarWidths(c.shares, c.width), c.widths);
 }
 
-QTEST_APPLESS_MAIN(TestShareBar)
-#include "tst_sharebar.moc"
+INSTANTIATE_TEST_SUITE_P(Table, BarWidths, testing::ValuesIn(Bars), RowName());
+
+} // namespace

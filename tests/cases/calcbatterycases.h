@@ -4,8 +4,8 @@
 
 #include <vector>
 
-// The battery calculation's cases, in plain C++: the Qt test and the plain runner of the
-// WebAssembly build both read them.
+// The battery calculation's cases, in plain C++: its test and the plain runner of the case tables
+// both read them.
 namespace CalcBatteryCases {
 
 // The inputs of one calculation; the defaults are the start values.

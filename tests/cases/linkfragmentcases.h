@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-// The link fragment's cases, in plain C++: the Qt test and the plain runner of the WebAssembly
-// build both read them.
+// The link fragment's cases, in plain C++: its test and the plain runner of the case tables
+// both read them.
 namespace LinkFragmentCases {
 
 // The start inputs as a link writes them.

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-// The number text forms' cases, in plain C++: the Qt test and the plain runner of the WebAssembly
-// build both read them.
+// The number text forms' cases, in plain C++: its test and the plain runner of the case tables
+// both read them.
 namespace NumberTextCases {
 
 struct Read {

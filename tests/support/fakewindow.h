@@ -4,10 +4,8 @@
 #include "tests/support/fakecontrolview.h"
 #include "core/windowhandlers.h"
 
-#include <QString>
-#include <QStringList>
-
 #include <string>
+#include <vector>
 
 // The window's state and handlers on a fake window, loaded as at start.
 struct FakeWindow {
@@ -22,24 +20,24 @@ struct FakeWindow {
         handlers.Loaded();
     }
 
-    QString Shown(Ctl id) const { return QString::fromStdString(view.Text(id)); }
+    std::string Shown(Ctl id) const { return view.Text(id); }
 
     // "title: text" of every message shown.
-    QStringList Messages() const
+    std::vector<std::string> Messages() const
     {
-        QStringList list;
+        std::vector<std::string> list;
         for (const FakeControlView::Message &m : view.Messages())
-            list << QString::fromStdString(m.title + ": " + m.text);
+            list.push_back(m.title + ": " + m.text);
         return list;
     }
 
     // The texts of txtTotalUse written since the given count of writes.
-    QStringList TotalsWrittenSince(std::size_t write) const
+    std::vector<std::string> TotalsWrittenSince(std::size_t write) const
     {
-        QStringList totals;
+        std::vector<std::string> totals;
         for (std::size_t i = write; i < view.Writes().size(); ++i)
             if (view.Writes()[i].id == Ctl::txtTotalUse)
-                totals << QString::fromStdString(view.Writes()[i].text);
+                totals.push_back(view.Writes()[i].text);
         return totals;
     }
 };
