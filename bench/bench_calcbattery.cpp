@@ -1,10 +1,10 @@
-#include "session/calculation.h"
 #include "cli/fieldoutput.h"
 #include "cli/report.h"
 #include "core/calcbattery.h"
 #include "core/calcstate.h"
 #include "core/fieldreport.h"
 #include "core/textcontrolview.h"
+#include "session/calculation.h"
 
 #include <benchmark/benchmark.h>
 

@@ -57,8 +57,8 @@ void TypeDigits(benchmark::State &state, QLineEdit *entry, const ResultBoxes &bo
 
     for (auto _ : state)
         TypePair(entry);
-    state.counters["keystroke"] = benchmark::Counter(2, benchmark::Counter::kIsIterationInvariantRate
-                                                            | benchmark::Counter::kInvert);
+    state.counters["keystroke"] =
+        benchmark::Counter(2, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 
 // The least a keystroke with three result boxes costs: a bare line edit whose text change writes

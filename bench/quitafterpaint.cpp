@@ -5,8 +5,7 @@
 #include <QTimer>
 #include <QWidget>
 
-QuitAfterPaint::QuitAfterPaint(QWidget *window)
-    : QObject(window)
+QuitAfterPaint::QuitAfterPaint(QWidget *window) : QObject(window)
 {
     window->installEventFilter(this);
 }

@@ -1,11 +1,11 @@
 #include "chart/chartoutput.h"
 
-#include "session/calculation.h"
 #include "core/entrylimits.h"
 #include "core/fieldreport.h"
 #include "core/inputwords.h"
 #include "core/numbertext.h"
 #include "layout/layout.h"
+#include "session/calculation.h"
 
 #include <span>
 
@@ -49,9 +49,10 @@ void ChartOutput::SetField(const FieldInputs &inputs)
         field_ = inputs;
         // What the field life counts with, beside the other fixed inputs.
         const int selfDischarge = inputs.SelfDischargeHundredths(battery_);
-        inputs_.choices.push_back("Field conditions: " + FieldValueText(FieldEntry::Temperature, inputs.temperatureC, separator_)
-                                  + " °C, self-discharge " + FieldValueText(FieldEntry::SelfDischarge, selfDischarge, separator_)
-                                  + " % a month, reserve " + std::to_string(inputs.reservePercent) + " %");
+        inputs_.choices.push_back(
+            "Field conditions: " + FieldValueText(FieldEntry::Temperature, inputs.temperatureC, separator_)
+            + " °C, self-discharge " + FieldValueText(FieldEntry::SelfDischarge, selfDischarge, separator_)
+            + " % a month, reserve " + std::to_string(inputs.reservePercent) + " %");
     }
     if (inputs.targetDays)
         inputs_.targetDays = *inputs.targetDays;

@@ -1,12 +1,12 @@
 #include "chart/sweepchart.h"
 
 #include "chart/ticks.h"
-#include "core/xmltext.h"
 #include "core/calcbattery.h"
 #include "core/controlview.h"
 #include "core/entrylimits.h"
 #include "core/numbertext.h"
 #include "core/windowfonts.h"
+#include "core/xmltext.h"
 
 #include <algorithm>
 #include <array>
@@ -83,8 +83,8 @@ void AppendCoordinate(std::string &out, double v)
     const long long tenths = std::isfinite(v) ? std::llround(v * 10) : 0;
     if (tenths < 0)
         out += '-';
-    const unsigned long long magnitude = tenths < 0 ? 0ULL - static_cast<unsigned long long>(tenths)
-                                                    : static_cast<unsigned long long>(tenths);
+    const unsigned long long magnitude =
+        tenths < 0 ? 0ULL - static_cast<unsigned long long>(tenths) : static_cast<unsigned long long>(tenths);
     out += std::to_string(magnitude / 10);
     if (magnitude % 10 != 0) {
         out += '.';
@@ -162,7 +162,7 @@ void AppendRuns(std::string &out, const std::vector<std::vector<Point>> &runs, R
     for (const std::vector<Point> &run : runs) {
         if (run.size() == 1) {
             out += "<circle cx=\"" + Coordinate(run[0].x) + "\" cy=\"" + Coordinate(run[0].y) + "\" r=\"2\" fill=\""
-                + Colour(colour) + "\"/>\n";
+                   + Colour(colour) + "\"/>\n";
             continue;
         }
         out += "<polyline points=\"";
@@ -358,7 +358,7 @@ void Writer::Panel(std::string_view quantity, std::string_view label, std::strin
     out_ += "<g class=\"panel\" data-quantity=\"" + std::string(quantity) + "\">\n";
     // The band over the panel, as the window's result area has one.
     out_ += "<rect x=\"" + Coordinate(left) + "\" y=\"" + Coordinate(top) + "\" width=\"" + Coordinate(right - left)
-        + "\" height=\"" + std::to_string(BandHeight) + "\" fill=\"" + Colour(Navy) + "\"/>\n";
+            + "\" height=\"" + std::to_string(BandHeight) + "\" fill=\"" + Colour(Navy) + "\"/>\n";
     Text((left + right) / 2, top + BandHeight - 5, label,
          "class=\"band\" text-anchor=\"middle\" fill=\"" + Colour(White) + "\" font-family=\""
              + Families(WindowFonts::BoldFamilies) + "\" font-weight=\"bold\" font-size=\""
@@ -367,14 +367,14 @@ void Writer::Panel(std::string_view quantity, std::string_view label, std::strin
 
     for (const Stretch &s : stretches_)
         out_ += "<rect class=\"over-day\" x=\"" + Coordinate(s.left) + "\" y=\"" + Coordinate(plotTop) + "\" width=\""
-            + Coordinate(s.right - s.left) + "\" height=\"" + std::to_string(PlotHeight) + "\" fill=\"" + Colour(Navy)
-            + "\" fill-opacity=\"0.15\"/>\n";
+                + Coordinate(s.right - s.left) + "\" height=\"" + std::to_string(PlotHeight) + "\" fill=\""
+                + Colour(Navy) + "\" fill-opacity=\"0.15\"/>\n";
 
     out_ += "<g class=\"y-ticks\" text-anchor=\"end\">\n";
     for (double v : yTicks.values) {
         const std::string py = Coordinate(y(v));
         out_ += "<g class=\"tick\"><line x1=\"" + Coordinate(left) + "\" y1=\"" + py + "\" x2=\"" + Coordinate(right)
-            + "\" y2=\"" + py + "\" stroke=\"#c0c0c0\"/>";
+                + "\" y2=\"" + py + "\" stroke=\"#c0c0c0\"/>";
         Text(left - 6, y(v) + 4, DoubleText(v, sep_));
         out_ += "</g>\n";
     }
@@ -384,7 +384,7 @@ void Writer::Panel(std::string_view quantity, std::string_view label, std::strin
     for (double v : xTicks_.values) {
         const std::string px = Coordinate(x_(v));
         out_ += "<g class=\"tick\"><line x1=\"" + px + "\" y1=\"" + Coordinate(plotBottom) + "\" x2=\"" + px
-            + "\" y2=\"" + Coordinate(plotBottom + 4) + "\" stroke=\"" + Colour(Black) + "\"/>";
+                + "\" y2=\"" + Coordinate(plotBottom + 4) + "\" stroke=\"" + Colour(Black) + "\"/>";
         if (lastPanel)
             Text(x_(v), plotBottom + 16, DoubleText(v, sep_));
         out_ += "</g>\n";
@@ -392,7 +392,7 @@ void Writer::Panel(std::string_view quantity, std::string_view label, std::strin
     out_ += "</g>\n";
 
     out_ += "<path d=\"M" + Coordinate(left) + ' ' + Coordinate(plotTop) + "V" + Coordinate(plotBottom) + "H"
-        + Coordinate(right) + "\" fill=\"none\" stroke=\"" + Colour(Black) + "\"/>\n";
+            + Coordinate(right) + "\" fill=\"none\" stroke=\"" + Colour(Black) + "\"/>\n";
     Text(16, (plotTop + plotBottom) / 2, unit,
          "class=\"axis-title\" text-anchor=\"middle\" transform=\"rotate(-90 16 "
              + Coordinate((plotTop + plotBottom) / 2) + ")\" font-weight=\"bold\"");
@@ -409,12 +409,12 @@ void Writer::Panel(std::string_view quantity, std::string_view label, std::strin
     if (marked_) {
         const std::string px = Coordinate(x_(*marked_));
         out_ += "<g class=\"marker\" data-value=\"" + DoubleText(*marked_, ".") + "\"><line x1=\"" + px + "\" y1=\""
-            + Coordinate(plotTop) + "\" x2=\"" + px + "\" y2=\"" + Coordinate(plotBottom) + "\" stroke=\""
-            + Colour(MarkerColour) + "\" stroke-dasharray=\"4 3\"/>";
+                + Coordinate(plotTop) + "\" x2=\"" + px + "\" y2=\"" + Coordinate(plotBottom) + "\" stroke=\""
+                + Colour(MarkerColour) + "\" stroke-dasharray=\"4 3\"/>";
         for (const SweepRow &r : rows_)
             if (r.value == *marked_ && !r.overDay) {
                 out_ += "<circle cx=\"" + px + "\" cy=\"" + Coordinate(y(r.*field)) + "\" r=\"3.5\" fill=\""
-                    + Colour(MarkerColour) + "\"/>";
+                        + Colour(MarkerColour) + "\"/>";
                 break;
             }
         out_ += "</g>\n";
@@ -437,7 +437,7 @@ void Writer::FieldLines(const Scale &y, double plotTop)
     const double left = Left, right = width_ - Right;
     if (fieldLife_) {
         out_ += "<g class=\"line field-life\" fill=\"none\" stroke=\"" + Colour(FieldLifeColour)
-            + "\" stroke-width=\"1.5\" stroke-dasharray=\"6 3\" stroke-linejoin=\"round\">\n";
+                + "\" stroke-width=\"1.5\" stroke-dasharray=\"6 3\" stroke-linejoin=\"round\">\n";
         AppendRuns(out_, Runs(rows_, &SweepRow::fieldLife, x_, y), FieldLifeColour);
         out_ += "</g>\n";
         Text(right - 4, plotTop + 12, "Dashed: Field Life",
@@ -447,8 +447,8 @@ void Writer::FieldLines(const Scale &y, double plotTop)
     if (target_) {
         const std::string py = Coordinate(y(*target_));
         out_ += "<g class=\"target\" data-value=\"" + DoubleText(*target_, ".") + "\"><line x1=\"" + Coordinate(left)
-            + "\" y1=\"" + py + "\" x2=\"" + Coordinate(right) + "\" y2=\"" + py + "\" stroke=\"" + Colour(TargetColour)
-            + "\" stroke-width=\"1.5\"/>";
+                + "\" y1=\"" + py + "\" x2=\"" + Coordinate(right) + "\" y2=\"" + py + "\" stroke=\""
+                + Colour(TargetColour) + "\" stroke-width=\"1.5\"/>";
         Text(left + 4, y(*target_) - 4, "Must last " + DoubleText(*target_, sep_) + " Days",
              "class=\"legend target\" fill=\"" + Colour(TargetColour) + '"');
         out_ += "</g>\n";
@@ -515,15 +515,16 @@ std::string Writer::Document()
     const std::string title = "Battery life and daily use by " + Lower(swept_.label);
     // A narrow chart draws its title smaller, so that it keeps within the chart: the bold face's
     // characters take about half their size in width.
-    const int titlePixels = std::min(WindowFonts::TitlePixels,
-                                     static_cast<int>((width_ - 16) / (static_cast<double>(title.size()) * 0.5)));
+    const int titlePixels =
+        std::min(WindowFonts::TitlePixels, static_cast<int>((width_ - 16) / (static_cast<double>(title.size()) * 0.5)));
 
     out_.reserve(64 * 1024);
-    out_ += "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
-            "<svg xmlns=\"http://www.w3.org/2000/svg\" role=\"img\" width=\""
+    out_ +=
+        "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+        "<svg xmlns=\"http://www.w3.org/2000/svg\" role=\"img\" width=\""
         + w + "\" height=\"" + h + "\" viewBox=\"0 0 " + w + ' ' + h + "\" font-family=\""
-        + Families(WindowFonts::RegularFamilies) + "\" font-size=\"" + std::to_string(TextPixels)
-        + "\" fill=\"" + Colour(Black) + "\">\n";
+        + Families(WindowFonts::RegularFamilies) + "\" font-size=\"" + std::to_string(TextPixels) + "\" fill=\""
+        + Colour(Black) + "\">\n";
     out_ += "<title>";
     XmlText::Append(out_, title);
     out_ += "</title>\n<desc>";
@@ -544,7 +545,8 @@ std::string Writer::Document()
     if (marked_)
         for (std::size_t k = 0; k < Legend.size(); ++k) {
             Text(width_ / 2.0, SubtitleTop + LineHeight * static_cast<double>(subtitle_.size() + k), Legend[k],
-                 "class=\"legend\" text-anchor=\"middle\"" + std::string(k == 0 ? " fill=\"" + Colour(MarkerColour) + '"' : ""));
+                 "class=\"legend\" text-anchor=\"middle\""
+                     + std::string(k == 0 ? " fill=\"" + Colour(MarkerColour) + '"' : ""));
             out_ += '\n';
         }
     Panel("battery-life", "Battery Life", "Days", &SweepRow::batteryLife, panelTop, false);

@@ -1,17 +1,17 @@
 #include "cli/commandline.h"
 
-#include "session/calculation.h"
 #include "chart/chartoutput.h"
-#include "core/inputwords.h"
 #include "cli/fieldoutput.h"
 #include "cli/report.h"
 #include "core/entryhandlers.h"
 #include "core/entrylimits.h"
 #include "core/fieldconditions.h"
 #include "core/fieldreport.h"
-#include "core/replacedate.h"
+#include "core/inputwords.h"
 #include "core/numbertext.h"
+#include "core/replacedate.h"
 #include "layout/layout.h"
+#include "session/calculation.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -88,8 +88,9 @@ constexpr std::array<FieldOption, 4> FieldOptions{{
      "Self-discharge, % of the remaining charge a month, 0 to 50 with up to two decimals; turns the field "
      "conditions on. Default: the battery's (0.25 alkaline, 15 NiCd, 0 custom)."},
     {FieldEntry::Reserve, "R", "Reserve, whole %, 0 to 90; turns the field conditions on (default 0)."},
-    {FieldEntry::TargetDays, "N", "Must last: the target life, 1 to 36500 days; prints the most uses a day and the "
-                                  "smallest capacity that reach it."},
+    {FieldEntry::TargetDays, "N",
+     "Must last: the target life, 1 to 36500 days; prints the most uses a day and the "
+     "smallest capacity that reach it."},
 }};
 
 std::vector<QCommandLineOption> Options()
@@ -100,8 +101,8 @@ std::vector<QCommandLineOption> Options()
         {"calculate", "Print the results instead of opening the window."},
         {"radio", "Radio model: 130 or 270 (or ZMR-130, ZMR-270); default 130.", "model"},
         {"battery",
-         Q("Battery: alkaline, nicd, or a custom capacity, " + Limits(Ctl::txtCustom)
-           + UnitAfterNumber(CustomCapacity) + "; default alkaline."),
+         Q("Battery: alkaline, nicd, or a custom capacity, " + Limits(Ctl::txtCustom) + UnitAfterNumber(CustomCapacity)
+           + "; default alkaline."),
          "battery"},
         {"operation", "Operation: auto-off (Auto Turn-Off) or intercom (Intercom); default auto-off.", "mode"},
         {"battery-saver", "Battery Saver; with intercom operation only."},
@@ -143,8 +144,7 @@ int Refuse(std::ostream &err, const std::string &what, const std::string &why)
 }
 
 // The text the entry takes for value, or the window's message for the entry's limits.
-std::optional<std::string> EntryText(Ctl entry, const std::string &value, std::string_view sep,
-                                     std::string &message)
+std::optional<std::string> EntryText(Ctl entry, const std::string &value, std::string_view sep, std::string &message)
 {
     std::optional<std::string> text = AcceptedText(entry, value);
     if (!text) {

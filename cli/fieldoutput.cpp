@@ -11,8 +11,9 @@ namespace {
 
 // The keys of the field conditions and of the target in json; csv names them after their object.
 constexpr std::array<std::string_view, 8> FieldKeys{
-    "temperature_c",         "capacity_share_percent", "self_discharge_percent_per_month", "reserve_percent",
-    "usable_capacity_mah",   "battery_life_days",      "total_transmissions",              "self_discharge_mah"};
+    "temperature_c",       "capacity_share_percent", "self_discharge_percent_per_month",
+    "reserve_percent",     "usable_capacity_mah",    "battery_life_days",
+    "total_transmissions", "self_discharge_mah"};
 constexpr std::array<std::string_view, 3> TargetKeys{"days", "most_uses_per_day", "smallest_capacity_mah"};
 
 // The width of the result area's labels, as the command line's text aligns them.

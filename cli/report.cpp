@@ -1,9 +1,9 @@
 #include "cli/report.h"
 
-#include "session/calculation.h"
 #include "core/entrylimits.h"
 #include "core/inputwords.h"
 #include "layout/layout.h"
+#include "session/calculation.h"
 
 #include <array>
 #include <span>

@@ -47,8 +47,8 @@ void CalcBattery(CalcState &s, ControlView &view)
     s.ResetUse = static_cast<float>(double(s.ResetTime) * timesDay / SecondsPerHour * s.OnCurrent);
     s.StandbyUse = static_cast<float>(double(s.StandbyTime) / SecondsPerHour * StandbyCurrent(s));
 
-    const float sum = static_cast<float>(double(s.RespondUse) + s.TXUse + s.RXUse + s.TXCountUse
-                                         + s.ResetUse + s.StandbyUse);
+    const float sum =
+        static_cast<float>(double(s.RespondUse) + s.TXUse + s.RXUse + s.TXCountUse + s.ResetUse + s.StandbyUse);
 
     // Each result comes from the text the box before it shows. A result box runs no handler and
     // shows exactly what is written, so the intermediate texts are read back from here instead

@@ -9,8 +9,7 @@
 
 #include <string>
 
-EntryHandlers::EntryHandlers(CalcState &state, ControlView &view)
-    : state_(state), view_(view)
+EntryHandlers::EntryHandlers(CalcState &state, ControlView &view) : state_(state), view_(view)
 {
 }
 

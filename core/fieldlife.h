@@ -8,10 +8,10 @@
 // also loses a share of what is left each month.
 struct FieldLife {
     // The inputs of the model.
-    double capacityMah = 0;     // C, as the capacity box shows it
-    double dailyUseMah = 0;     // d, as the Total Daily Use box shows it
-    double sharePercent = 100;  // f
-    int reservePercent = 0;     // r
+    double capacityMah = 0;          // C, as the capacity box shows it
+    double dailyUseMah = 0;          // d, as the Total Daily Use box shows it
+    double sharePercent = 100;       // f
+    int reservePercent = 0;          // r
     int selfDischargeHundredths = 0; // p, in hundredths of a percent a month
 
     // The chain from the rating to the days.
@@ -29,8 +29,7 @@ struct FieldLife {
     // Counts the model: U as above; with k = −ln(1 − p/100) / (365.25/12) a day, T = U/d when p is 0,
     // else ln(1 + k·U/d)/k; transmissions = uses a day × transmissions per use × the shown T.
     static FieldLife Count(double capacityMah, double dailyUseMah, double sharePercent, int reservePercent,
-                           int selfDischargeHundredths, double timesDay, double txPerUse,
-                           std::string_view separator);
+                           int selfDischargeHundredths, double timesDay, double txPerUse, std::string_view separator);
     // The days as lifeText shows them.
     double ShownDays(std::string_view separator) const;
 

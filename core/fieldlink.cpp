@@ -60,7 +60,7 @@ std::string FieldLink::WhyNotTaken(std::string_view key, const Seen &before)
     if (bit == InstalledBit)
         return "not a day of the calendar as YYYY-MM-DD";
     return "not a number from " + FieldValueText(row->entry, row->low, Stop) + " to "
-        + FieldValueText(row->entry, row->high, Stop);
+           + FieldValueText(row->entry, row->high, Stop);
 }
 
 bool FieldLink::Take(std::string_view key, std::string_view value, FieldInputs &inputs, Seen &seen)

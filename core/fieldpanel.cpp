@@ -20,8 +20,7 @@ std::size_t DigitCount(int value)
 
 } // namespace
 
-FieldPanel::FieldPanel(std::string separator)
-    : separator_(std::move(separator))
+FieldPanel::FieldPanel(std::string separator) : separator_(std::move(separator))
 {
     Take(FieldInputs{});
 }

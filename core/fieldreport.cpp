@@ -87,7 +87,6 @@ FieldReport FieldReport::Build(const CalcState &state, const ControlView &shown,
     return report;
 }
 
-
 std::string FieldReport::Field::ChainLine() const
 {
     std::string line;
@@ -103,7 +102,8 @@ FieldLife FieldReport::CountLife(const CalcState &state, const ControlView &show
 {
     const std::string_view sep = shown.DecimalSeparator();
     const Ctl battery = ChosenBattery(shown);
-    return FieldLife::Count(ReadNumber(shown.Text(Ctl::txtCapacity), sep), ReadNumber(shown.Text(Ctl::txtTotalUse), sep),
+    return FieldLife::Count(ReadNumber(shown.Text(Ctl::txtCapacity), sep),
+                            ReadNumber(shown.Text(Ctl::txtTotalUse), sep),
                             CapacitySharePercent(battery, inputs.temperatureC), inputs.reservePercent,
                             inputs.SelfDischargeHundredths(battery), state.TimesDay, state.TXperUse, sep);
 }

@@ -38,7 +38,7 @@ struct FieldReport {
     struct Use {
         const DailyUsePart *part = nullptr;
         double mahPerDay = 0;
-        std::string mahText;   // one decimal, rounded to nearest: "15.3", "3.0"
+        std::string mahText; // one decimal, rounded to nearest: "15.3", "3.0"
         double sharePercent = 0;
         std::string shareText; // one decimal, rounded to nearest, without the % sign
     };
@@ -52,11 +52,11 @@ struct FieldReport {
         // The battery has no temperature figures (the custom battery): counted at 100 %.
         bool noFigures = false;
         FieldLife life;
-        std::string shareText;         // f: "60", "92.5"
-        std::string selfDischargeText; // p: "0.25"
-        std::string atTemperatureText; // mAH
-        std::string reserveText;       // mAH kept back
-        std::string usableText;        // U, mAH
+        std::string shareText;            // f: "60", "92.5"
+        std::string selfDischargeText;    // p: "0.25"
+        std::string atTemperatureText;    // mAH
+        std::string reserveText;          // mAH kept back
+        std::string usableText;           // U, mAH
         std::string selfDischargeMahText; // one decimal
         // The chain from the rating to the days, one step each: "Rated capacity", "14000", "mAH".
         struct Step {

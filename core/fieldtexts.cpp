@@ -23,7 +23,8 @@ std::string UsesLine(const FieldReport &report)
     for (const FieldReport::Use &use : report.breakdown) {
         if (!line.empty())
             line += "; ";
-        line += std::string(use.part->name) + ' ' + use.mahText + ' ' + std::string(MahADay) + ", " + use.shareText + " %";
+        line +=
+            std::string(use.part->name) + ' ' + use.mahText + ' ' + std::string(MahADay) + ", " + use.shareText + " %";
     }
     return line;
 }

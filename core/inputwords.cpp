@@ -52,8 +52,8 @@ std::optional<Ctl> Operation(std::string_view word)
 
 std::optional<Battery> ReadBattery(std::string_view word, bool customWord)
 {
-    const std::span<const Choice> words = customWord ? std::span<const Choice>(BatteryChoices)
-                                                     : std::span<const Choice>(BatteryChoices).first(2);
+    const std::span<const Choice> words =
+        customWord ? std::span<const Choice>(BatteryChoices) : std::span<const Choice>(BatteryChoices).first(2);
     if (const std::optional<Ctl> option = Find(words, word))
         return Battery{*option, std::nullopt};
     if (std::optional<std::string> capacity = AcceptedText(CustomCapacity.id, word))

@@ -65,8 +65,8 @@ std::string Encoded(std::string_view text)
     std::string out;
     for (char c : text) {
         const auto byte = static_cast<unsigned char>(c);
-        if ((byte >= 'a' && byte <= 'z') || (byte >= 'A' && byte <= 'Z') || (byte >= '0' && byte <= '9')
-            || byte == '-' || byte == '.' || byte == '_' || byte == '~') {
+        if ((byte >= 'a' && byte <= 'z') || (byte >= 'A' && byte <= 'Z') || (byte >= '0' && byte <= '9') || byte == '-'
+            || byte == '.' || byte == '_' || byte == '~') {
             out += c;
         } else {
             out += '%';
@@ -151,7 +151,8 @@ public:
     void Pair(std::string_view pair)
     {
         const std::size_t equals = pair.find('=');
-        const std::string_view rawValue = equals == std::string_view::npos ? std::string_view() : pair.substr(equals + 1);
+        const std::string_view rawValue =
+            equals == std::string_view::npos ? std::string_view() : pair.substr(equals + 1);
         const std::string key = Decoded(pair.substr(0, equals), LongestWord + 1);
         if (FieldLink::IsKey(key)) {
             const FieldLink::Seen before = fieldSeen_;
@@ -220,11 +221,16 @@ private:
     static std::string WhyNotTaken(std::size_t slot)
     {
         switch (slot) {
-        case RadioSlot: return "not a radio model";
-        case BatterySlot: return "not a battery, nor a capacity " + LimitsInWords(CustomCapacity.id);
-        case OperationSlot: return "not an operation";
-        case SaverSlot: return "not yes or no";
-        default: return "not a whole number " + LimitsInWords(UsageEntries[slot - ChoiceKeys.size()].id);
+        case RadioSlot:
+            return "not a radio model";
+        case BatterySlot:
+            return "not a battery, nor a capacity " + LimitsInWords(CustomCapacity.id);
+        case OperationSlot:
+            return "not an operation";
+        case SaverSlot:
+            return "not yes or no";
+        default:
+            return "not a whole number " + LimitsInWords(UsageEntries[slot - ChoiceKeys.size()].id);
         }
     }
 
@@ -279,7 +285,8 @@ std::string WriteLinkFragment(const LinkInputs &inputs)
     std::string out = FieldLink::Needed(inputs.field) ? FieldLink::VersionPair() + '&' : std::string();
     out += std::string(RadioKey) + '=' + std::string(WordOf(RadioChoices, inputs.radio));
     out += '&' + std::string(BatteryKey) + '=';
-    out += inputs.battery == Ctl::optCustom && custom ? Encoded(*custom) : std::string(WordOf(BatteryChoices, inputs.battery));
+    out += inputs.battery == Ctl::optCustom && custom ? Encoded(*custom)
+                                                      : std::string(WordOf(BatteryChoices, inputs.battery));
     out += '&' + std::string(OperationKey) + '=' + std::string(WordOf(OperationChoices, inputs.operation));
     out += '&' + std::string(SaverKey) + '=' + std::string(inputs.batterySaver ? Yes : No);
     for (std::size_t i = 0; i < UsageEntries.size(); ++i)

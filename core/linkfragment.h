@@ -1,8 +1,8 @@
 #pragma once
 
 #include "core/controlid.h"
-#include "core/fieldconditions.h"
 #include "core/entrylimits.h"
+#include "core/fieldconditions.h"
 #include "core/inputwords.h"
 
 #include <array>

@@ -10,8 +10,7 @@
 #include <string>
 #include <vector>
 
-SelectionHandlers::SelectionHandlers(CalcState &state, ControlView &view)
-    : state_(state), view_(view)
+SelectionHandlers::SelectionHandlers(CalcState &state, ControlView &view) : state_(state), view_(view)
 {
 }
 

@@ -24,8 +24,7 @@ inline constexpr std::array<RadioModel, 2> RadioModels{{{Ctl::optZMR130, 550}, {
 inline constexpr std::array<BatteryType, 2> BatteryTypes{{{Ctl::optAlkaline, 14000}, {Ctl::optNiCd, 5000}}};
 
 // The row of option in a table of options, or nullptr.
-template <typename Row, std::size_t N>
-constexpr const Row *RowOf(const std::array<Row, N> &table, Ctl option)
+template <typename Row, std::size_t N> constexpr const Row *RowOf(const std::array<Row, N> &table, Ctl option)
 {
     for (const Row &row : table)
         if (row.option == option)

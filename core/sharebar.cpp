@@ -20,7 +20,8 @@ std::array<int, 6> ShareBarWidths(const std::array<double, 6> &sharePercent, int
     }
     std::array<std::size_t, 6> order{};
     std::iota(order.begin(), order.end(), std::size_t{0});
-    std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) { return remainders[a] > remainders[b]; });
+    std::stable_sort(order.begin(), order.end(),
+                     [&](std::size_t a, std::size_t b) { return remainders[a] > remainders[b]; });
     for (std::size_t i = 0; given < width; ++i, ++given)
         ++widths[order[i % order.size()]];
     return widths;

@@ -12,8 +12,7 @@ constexpr std::string_view Stop = ".";
 
 // The largest value in low..high for which reached holds, given that it holds for every value
 // below one that it holds for; none when it holds for none.
-template <typename Reached>
-std::optional<int> LastReached(int low, int high, Reached reached)
+template <typename Reached> std::optional<int> LastReached(int low, int high, Reached reached)
 {
     if (!reached(low))
         return std::nullopt;
@@ -29,8 +28,7 @@ std::optional<int> LastReached(int low, int high, Reached reached)
 
 // The smallest value in low..high for which reached holds, given that it holds for every value
 // above one that it holds for; none when it holds for none.
-template <typename Reached>
-std::optional<int> FirstReached(int low, int high, Reached reached)
+template <typename Reached> std::optional<int> FirstReached(int low, int high, Reached reached)
 {
     if (!reached(high))
         return std::nullopt;

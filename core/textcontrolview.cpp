@@ -4,8 +4,7 @@
 
 #include <algorithm>
 
-TextControlView::TextControlView(std::string separator)
-    : separator_(std::move(separator))
+TextControlView::TextControlView(std::string separator) : separator_(std::move(separator))
 {
 }
 

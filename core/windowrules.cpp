@@ -60,8 +60,8 @@ std::optional<Failure> CheckEntries(const CalcState &s, const WindowSnapshot &w)
             return Fail("entry text", name + " holds " + Quoted(c.text) + ", which it takes from nobody");
         const bool focused = w.focus == e.id;
         if (!focused && !WindowRules::HoldsValue(c.text, e.low, e.high))
-            return Fail("entry left", name + " holds " + Quoted(c.text) + " without the focus (limits "
-                                          + Number(e.low) + " to " + Number(e.high) + ")");
+            return Fail("entry left", name + " holds " + Quoted(c.text) + " without the focus (limits " + Number(e.low)
+                                          + " to " + Number(e.high) + ")");
         const Rgb back = focused ? Black : White;
         const Rgb fore = focused ? White : Black;
         if (c.back != back || c.fore != fore)
@@ -92,26 +92,27 @@ std::optional<Failure> CheckSelections(const CalcState &s, const WindowSnapshot 
         return Fail("selections", "TXCurrent " + Number(s.TXCurrent) + ", expected " + Number(txCurrent));
 
     const bool custom = w[Ctl::optCustom].checked;
-    const std::string capacityText = custom ? w[Ctl::txtCustom].text
-        : w[Ctl::optAlkaline].checked     ? "14000"
-                                          : "5000";
+    const std::string capacityText = custom ? w[Ctl::txtCustom].text : w[Ctl::optAlkaline].checked ? "14000" : "5000";
     const float capacity = Read(w, capacityText);
     if (s.Capacity != capacity || w[Ctl::txtCapacity].text != capacityText)
-        return Fail("selections", "Capacity " + Number(s.Capacity) + " and txtCapacity " + Quoted(w[Ctl::txtCapacity].text)
-                                      + ", expected " + Number(capacity) + " and " + Quoted(capacityText));
+        return Fail("selections", "Capacity " + Number(s.Capacity) + " and txtCapacity "
+                                      + Quoted(w[Ctl::txtCapacity].text) + ", expected " + Number(capacity) + " and "
+                                      + Quoted(capacityText));
     if (w[Ctl::txtCustom].shown != custom || w[Ctl::lblCustom].shown != custom)
-        return Fail("selections", std::string("txtCustom or lblCustom ") + (w[Ctl::txtCustom].shown ? "shown" : "hidden")
-                                      + " with optCustom " + (custom ? "selected" : "not selected"));
+        return Fail("selections", std::string("txtCustom or lblCustom ")
+                                      + (w[Ctl::txtCustom].shown ? "shown" : "hidden") + " with optCustom "
+                                      + (custom ? "selected" : "not selected"));
 
     const bool intercom = w[Ctl::optIntercom].checked;
     const bool saver = w[Ctl::ckbBatterySaver].checked;
     const float mode = !intercom ? 1.0f : saver ? 3.0f : 2.0f;
     const std::string with = std::string(intercom ? " with optIntercom" : " with optTurnoff") + " and Battery Saver "
-        + (saver ? "checked" : "unchecked");
+                             + (saver ? "checked" : "unchecked");
     if (s.OperationMode != mode)
         return Fail("OperationMode", "OperationMode " + Number(s.OperationMode) + with);
     if (w[Ctl::ckbBatterySaver].shown != intercom || (!intercom && saver))
-        return Fail("OperationMode", std::string("Battery Saver ") + (w[Ctl::ckbBatterySaver].shown ? "shown" : "hidden") + with);
+        return Fail("OperationMode",
+                    std::string("Battery Saver ") + (w[Ctl::ckbBatterySaver].shown ? "shown" : "hidden") + with);
     return std::nullopt;
 }
 
@@ -143,7 +144,8 @@ std::optional<WindowRules::Failure> WindowRules::Check(const CalcState &s, const
         // The over-a-day message leaves the results of the last complete calculation.
         if (lastComplete_ && shown != *lastComplete_)
             return Fail("results", "after the over-a-day message " + std::string(w[Results[0]].name) + " shows "
-                                       + Quoted(shown[0]) + ", the last complete calculation " + Quoted((*lastComplete_)[0]));
+                                       + Quoted(shown[0]) + ", the last complete calculation "
+                                       + Quoted((*lastComplete_)[0]));
         return std::nullopt;
     }
     if (s.CalcError != 0)
@@ -182,7 +184,8 @@ bool WindowRules::IsPlainNumber(std::string_view text, std::string_view separato
 {
     const std::size_t at = separator.empty() ? std::string_view::npos : text.find(separator);
     const std::string_view whole = text.substr(0, at);
-    const std::string_view fraction = at == std::string_view::npos ? std::string_view() : text.substr(at + separator.size());
+    const std::string_view fraction =
+        at == std::string_view::npos ? std::string_view() : text.substr(at + separator.size());
     const auto digits = [](std::string_view part) {
         return part.find_first_not_of("0123456789") == std::string_view::npos;
     };

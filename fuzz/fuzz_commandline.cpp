@@ -29,14 +29,13 @@ bool IsPlainNumber(std::string_view text)
 {
     if (text.empty() || text.front() == '.' || text.back() == '.')
         return false;
-    return text.find_first_not_of("0123456789.") == std::string_view::npos
-        && text.find('.') == text.rfind('.');
+    return text.find_first_not_of("0123456789.") == std::string_view::npos && text.find('.') == text.rfind('.');
 }
 
 bool IsIsoDate(std::string_view text)
 {
     return text.size() == 10 && text[4] == '-' && text[7] == '-'
-        && std::string_view(text).substr(0, 4).find_first_not_of("0123456789") == std::string_view::npos;
+           && std::string_view(text).substr(0, 4).find_first_not_of("0123456789") == std::string_view::npos;
 }
 
 // The fields of one csv record in standard quoting; false when the quoting is broken.
@@ -97,7 +96,8 @@ void CheckCsv(const std::string &out)
             // After the over-a-day message only the capacity is shown.
             const bool empty = overDay && i > firstResult;
             if (empty ? !row[i].empty() : !IsPlainNumber(row[i]))
-                Broken("csv results are plain numbers", "\"" + row[i] + "\" in column " + header[i] + " of \"" + line + '"');
+                Broken("csv results are plain numbers",
+                       "\"" + row[i] + "\" in column " + header[i] + " of \"" + line + '"');
         }
         ++rows;
     }

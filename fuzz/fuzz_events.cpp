@@ -84,63 +84,65 @@ void Play(FuzzInput &in, CheckedSession &session)
 {
     UserView &window = session.Window();
     session.Done([&]() -> std::string {
-    switch (in.Below(9)) {
-    case 0: {
-        const int code = in.Byte();
-        window.Type(code);
-        return "type " + std::to_string(code) + (code >= 0x20 && code < 0x7f ? " '" + std::string(1, char(code)) + "'" : "");
-    }
-    case 1: {
-        const char digit = static_cast<char>('0' + in.Below(10));
-        window.Type(digit);
-        return std::string("type '") + digit + "'";
-    }
-    case 2: {
-        const auto &[key, name] = Keys[in.Below(Keys.size())];
-        window.PressKey(key);
-        return std::string("key ") + name;
-    }
-    case 3: {
-        const Ctl id = static_cast<Ctl>(in.Below(CtlCount));
-        const int caret = in.Below(9);
-        window.Click(id, caret);
-        return std::string("click ") + Name(id) + " at " + std::to_string(caret);
-    }
-    case 4: {
-        const Ctl id = static_cast<Ctl>(in.Below(CtlCount));
-        window.Focus(id);
-        return std::string("focus to ") + Name(id);
-    }
-    case 5: {
-        const std::string text = in.Text(16);
-        window.Paste(text);
-        return "paste " + Quote(text);
-    }
-    case 6: {
-        const int start = in.Below(10);
-        const int end = in.Below(10);
-        const std::string text = in.Text(16);
-        window.AssistiveReplace(start, end, text);
-        return "assistive tool replaces " + std::to_string(start) + " to " + std::to_string(end) + " with " + Quote(text);
-    }
-    case 7: {
-        const int start = in.Below(10);
-        const int length = in.Below(10);
-        window.AssistiveSelect(start, length);
-        return "assistive tool selects " + std::to_string(length) + " from " + std::to_string(start);
-    }
-    default: {
-        // Digits typed in a row, as people type a value; each key is an event of its own.
-        for (unsigned n = 1 + in.Below(6); n > 1; --n) {
+        switch (in.Below(9)) {
+        case 0: {
+            const int code = in.Byte();
+            window.Type(code);
+            return "type " + std::to_string(code)
+                   + (code >= 0x20 && code < 0x7f ? " '" + std::string(1, char(code)) + "'" : "");
+        }
+        case 1: {
             const char digit = static_cast<char>('0' + in.Below(10));
             window.Type(digit);
-            session.Done(std::string("type '") + digit + "'");
+            return std::string("type '") + digit + "'";
         }
-        const char digit = static_cast<char>('0' + in.Below(10));
-        window.Type(digit);
-        return std::string("type '") + digit + "'";
-    }
-    }
+        case 2: {
+            const auto &[key, name] = Keys[in.Below(Keys.size())];
+            window.PressKey(key);
+            return std::string("key ") + name;
+        }
+        case 3: {
+            const Ctl id = static_cast<Ctl>(in.Below(CtlCount));
+            const int caret = in.Below(9);
+            window.Click(id, caret);
+            return std::string("click ") + Name(id) + " at " + std::to_string(caret);
+        }
+        case 4: {
+            const Ctl id = static_cast<Ctl>(in.Below(CtlCount));
+            window.Focus(id);
+            return std::string("focus to ") + Name(id);
+        }
+        case 5: {
+            const std::string text = in.Text(16);
+            window.Paste(text);
+            return "paste " + Quote(text);
+        }
+        case 6: {
+            const int start = in.Below(10);
+            const int end = in.Below(10);
+            const std::string text = in.Text(16);
+            window.AssistiveReplace(start, end, text);
+            return "assistive tool replaces " + std::to_string(start) + " to " + std::to_string(end) + " with "
+                   + Quote(text);
+        }
+        case 7: {
+            const int start = in.Below(10);
+            const int length = in.Below(10);
+            window.AssistiveSelect(start, length);
+            return "assistive tool selects " + std::to_string(length) + " from " + std::to_string(start);
+        }
+        default: {
+            // Digits typed in a row, as people type a value; each key is an event of its own.
+            for (unsigned n = 1 + in.Below(6); n > 1; --n) {
+                const char digit = static_cast<char>('0' + in.Below(10));
+                window.Type(digit);
+                session.Done(std::string("type '") + digit + "'");
+            }
+            const char digit = static_cast<char>('0' + in.Below(10));
+            window.Type(digit);
+            return std::string("type '") + digit + "'";
+        }
+        }
     }());
 }
 

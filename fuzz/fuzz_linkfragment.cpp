@@ -19,7 +19,7 @@ namespace {
 std::string Describe(const LinkInputs &in)
 {
     std::string out = std::string(Layout::Of(in.radio).name) + ' ' + Layout::Of(in.battery).name + ' '
-        + Layout::Of(in.operation).name + (in.batterySaver ? " saver" : "");
+                      + Layout::Of(in.operation).name + (in.batterySaver ? " saver" : "");
     for (std::size_t i = 0; i < in.entries.size(); ++i)
         out += ' ' + std::string(Entries[i].word) + '=' + (in.entries[i] ? Quote(*in.entries[i]) : "start");
     return out + " field" + (in.field.conditionsOn ? " on" : " off") + FieldLink::Pairs(in.field);
@@ -28,7 +28,7 @@ std::string Describe(const LinkInputs &in)
 bool Same(const LinkInputs &a, const LinkInputs &b)
 {
     return a.radio == b.radio && a.battery == b.battery && a.operation == b.operation
-        && a.batterySaver == b.batterySaver && a.entries == b.entries && a.field == b.field;
+           && a.batterySaver == b.batterySaver && a.entries == b.entries && a.field == b.field;
 }
 
 void CheckInputs(const LinkInputs &in, const std::string &fragment)
@@ -107,8 +107,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     const std::string written = WriteLinkFragment(in);
     const LinkInputs again = ReadLinkFragment(written);
     if (!Same(again, in) || again.ignoredCount != 0)
-        Broken("a written link reads the same", Quote(fragment) + " reads as " + Describe(in) + ", written " + Quote(written)
-                                                    + " reads as " + Describe(again));
+        Broken("a written link reads the same", Quote(fragment) + " reads as " + Describe(in) + ", written "
+                                                    + Quote(written) + " reads as " + Describe(again));
     if (WriteLinkFragment(again) != written || !Same(ReadLinkFragment('#' + written), in))
         Broken("a written link reads the same", Quote(written));
     return 0;

@@ -18,8 +18,7 @@ public:
     // One of count choices.
     unsigned Below(unsigned count) { return count ? Byte() % count : 0; }
 
-    template <typename T>
-    T Bits()
+    template <typename T> T Bits()
     {
         unsigned char bytes[sizeof(T)] = {};
         for (unsigned char &b : bytes)

@@ -25,17 +25,19 @@ ScreenRect PlaceBeside(const ScreenRect &calculator, int width, int height, cons
         int room;
     };
     const std::array<Side, 4> sides{{
-        {{calculator.left + calculator.width, top, width, height}, right - (calculator.left + calculator.width) - width},
+        {{calculator.left + calculator.width, top, width, height},
+         right - (calculator.left + calculator.width) - width},
         {{calculator.left - width, top, width, height}, calculator.left - screen.left - width},
-        {{left, calculator.top + calculator.height, width, height}, bottom - (calculator.top + calculator.height) - height},
+        {{left, calculator.top + calculator.height, width, height},
+         bottom - (calculator.top + calculator.height) - height},
         {{left, calculator.top - height, width, height}, calculator.top - screen.top - height},
     }};
     for (const Side &side : sides)
         if (side.room >= 0)
             return side.place;
     // Nowhere without covering part of the calculator: the roomiest side, kept on the screen.
-    const Side &best = *std::max_element(sides.begin(), sides.end(),
-                                         [](const Side &a, const Side &b) { return a.room < b.room; });
+    const Side &best =
+        *std::max_element(sides.begin(), sides.end(), [](const Side &a, const Side &b) { return a.room < b.room; });
     return {KeepWithin(best.place.left, width, screen.left, screen.width),
             KeepWithin(best.place.top, height, screen.top, screen.height), width, height};
 }

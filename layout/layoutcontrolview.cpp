@@ -3,12 +3,11 @@
 #include "core/controlevents.h"
 #include "layout/layout.h"
 
-LayoutControlView::LayoutControlView(std::string separator)
-    : TextControlView(std::move(separator))
+LayoutControlView::LayoutControlView(std::string separator) : TextControlView(std::move(separator))
 {
     for (const ControlLayout &layout : Layout::Controls())
-        Build(layout.id, {layout.text ? layout.text : "", !(layout.flags & Hidden),
-                          (layout.flags & Selected) != 0, layout.back, layout.fore});
+        Build(layout.id, {layout.text ? layout.text : "", !(layout.flags & Hidden), (layout.flags & Selected) != 0,
+                          layout.back, layout.fore});
     BuildFocus(Layout::StartFocus());
 }
 

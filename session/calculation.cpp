@@ -5,8 +5,7 @@
 
 #include <span>
 
-Calculation::Calculation(std::string separator)
-    : view_(std::move(separator)), handlers_(state_, view_)
+Calculation::Calculation(std::string separator) : view_(std::move(separator)), handlers_(state_, view_)
 {
     view_.SetEvents(this);
     handlers_.Loaded();
@@ -65,8 +64,9 @@ const std::vector<TextControlView::Message> &Calculation::Messages() const
 void Calculation::Take(const ControlView &shown)
 {
     // The operation before the check box: Battery Saver goes with Intercom only.
-    for (std::span<const Choice> group : {std::span<const Choice>(RadioChoices), std::span<const Choice>(BatteryChoices),
-                                          std::span<const Choice>(OperationChoices)})
+    for (std::span<const Choice> group :
+         {std::span<const Choice>(RadioChoices), std::span<const Choice>(BatteryChoices),
+          std::span<const Choice>(OperationChoices)})
         for (const Choice &c : group)
             if (shown.IsChecked(c.option))
                 Select(c.option);

@@ -1,12 +1,10 @@
 #include "session/session.h"
 
-Session::Session(std::string separator)
-    : Session(std::make_unique<UserView>(std::move(separator)))
+Session::Session(std::string separator) : Session(std::make_unique<UserView>(std::move(separator)))
 {
 }
 
-Session::Session(std::unique_ptr<UserView> view)
-    : view_(std::move(view)), handlers_(state_, *view_)
+Session::Session(std::unique_ptr<UserView> view) : view_(std::move(view)), handlers_(state_, *view_)
 {
     view_->SetEvents(&handlers_);
 }

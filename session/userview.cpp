@@ -8,8 +8,7 @@
 
 #include <algorithm>
 
-UserView::UserView(std::string separator)
-    : LayoutControlView(std::move(separator))
+UserView::UserView(std::string separator) : LayoutControlView(std::move(separator))
 {
 }
 

@@ -148,7 +148,8 @@ void TestAccessibility::controlsAreNamedAndDescribed_data()
     option("optIntercom", "Intercom", "Callbox is on all the time");
 
     QTest::newRow("ckbBatterySaver") << "ckbBatterySaver" << QAccessible::CheckBox << false << "Battery Saver"
-                                     << QStringLiteral("Battery Saver increases battery life with Intercom operation") + note;
+                                     << QStringLiteral("Battery Saver increases battery life with Intercom operation")
+                                            + note;
 }
 
 void TestAccessibility::controlsAreNamedAndDescribed()
@@ -282,10 +283,18 @@ void TestAccessibility::assistiveActionSelectsLikeAClick_data()
     QTest::addColumn<QString>("result");
     QTest::addColumn<QString>("shown");
 
-    QTest::newRow("optZMR270") << QStringList{} << "optZMR270" << "txtTotalUse" << "39.6";
-    QTest::newRow("optNiCd") << QStringList{} << "optNiCd" << "txtCapacity" << "5000";
-    QTest::newRow("optIntercom") << QStringList{} << "optIntercom" << "txtTotalUse" << "2581.8";
-    QTest::newRow("ckbBatterySaver") << QStringList{"optIntercom"} << "ckbBatterySaver" << "txtTotalUse" << "1644.7";
+    QTest::newRow("optZMR270") << QStringList{} << "optZMR270"
+                               << "txtTotalUse"
+                               << "39.6";
+    QTest::newRow("optNiCd") << QStringList{} << "optNiCd"
+                             << "txtCapacity"
+                             << "5000";
+    QTest::newRow("optIntercom") << QStringList{} << "optIntercom"
+                                 << "txtTotalUse"
+                                 << "2581.8";
+    QTest::newRow("ckbBatterySaver") << QStringList{"optIntercom"} << "ckbBatterySaver"
+                                     << "txtTotalUse"
+                                     << "1644.7";
 }
 
 void TestAccessibility::assistiveActionSelectsLikeAClick()
@@ -349,7 +358,8 @@ void TestAccessibility::textIsReadWholeWithOneLook_data()
 
     QTest::newRow("result box") << "txtBatteryLife" << QString();
     QTest::newRow("entry at start") << "txtTimesDay" << QString();
-    QTest::newRow("entry typed into") << "txtRespondTime" << "123";
+    QTest::newRow("entry typed into") << "txtRespondTime"
+                                      << "123";
     QTest::newRow("one digit") << "txtTXperUse" << QString();
 }
 
@@ -399,10 +409,14 @@ void TestAccessibility::assistiveWritingIsHeldToTyping_data()
     QTest::addColumn<QString>("written");
     QTest::addColumn<QString>("shown");
 
-    QTest::newRow("digits") << true << "25" << "25";
-    QTest::newRow("a letter") << true << "2a" << "10";
-    QTest::newRow("too long") << true << "1000" << "10";
-    QTest::newRow("not where the user is") << false << "25" << "10";
+    QTest::newRow("digits") << true << "25"
+                            << "25";
+    QTest::newRow("a letter") << true << "2a"
+                              << "10";
+    QTest::newRow("too long") << true << "1000"
+                              << "10";
+    QTest::newRow("not where the user is") << false << "25"
+                                           << "10";
 }
 
 void TestAccessibility::assistiveWritingIsHeldToTyping()
@@ -462,8 +476,14 @@ void TestAccessibility::characterRectanglesCoverThePaintedText()
     if (qobject_cast<QLineEdit *>(widget))
         ink &= QRect(0, characters.top(), widget->width(), characters.height());
     const QString where = QStringLiteral("characters %1,%2 %3x%4, painted %5,%6 %7x%8")
-                              .arg(characters.x()).arg(characters.y()).arg(characters.width()).arg(characters.height())
-                              .arg(ink.x()).arg(ink.y()).arg(ink.width()).arg(ink.height());
+                              .arg(characters.x())
+                              .arg(characters.y())
+                              .arg(characters.width())
+                              .arg(characters.height())
+                              .arg(ink.x())
+                              .arg(ink.y())
+                              .arg(ink.width())
+                              .arg(ink.height());
     QVERIFY2(characters.adjusted(-1, -1, 1, 1).contains(ink), qPrintable(where));
     QVERIFY2(characters.width() <= ink.width() + 4, qPrintable(where));
 }
@@ -474,14 +494,14 @@ void TestAccessibility::tabWalksTheFocusOrder_data()
     QTest::addColumn<QStringList>("order");
 
     // Tab enters an option group at its selected option; hidden controls are skipped.
-    QTest::newRow("as the window opens")
-        << QStringList{}
-        << QStringList{"optZMR130", "optAlkaline", "optTurnoff", "txtTimesDay", "txtRespondTime",
-                       "txtTXperUse", "txtAvgTXTime", "txtAvgRXTime"};
+    QTest::newRow("as the window opens") << QStringList{}
+                                         << QStringList{"optZMR130",    "optAlkaline",    "optTurnoff",
+                                                        "txtTimesDay",  "txtRespondTime", "txtTXperUse",
+                                                        "txtAvgTXTime", "txtAvgRXTime"};
     QTest::newRow("custom battery, intercom")
         << QStringList{"optZMR270", "optCustom", "optIntercom"}
-        << QStringList{"optZMR270", "optCustom", "txtCustom", "optIntercom", "ckbBatterySaver", "txtTimesDay",
-                       "txtRespondTime", "txtTXperUse", "txtAvgTXTime", "txtAvgRXTime"};
+        << QStringList{"optZMR270",   "optCustom",      "txtCustom",   "optIntercom",  "ckbBatterySaver",
+                       "txtTimesDay", "txtRespondTime", "txtTXperUse", "txtAvgTXTime", "txtAvgRXTime"};
 }
 
 void TestAccessibility::tabWalksTheFocusOrder()
@@ -543,8 +563,8 @@ void TestAccessibility::keyboardAloneSetsEveryInput()
         const char *digits;
         float CalcState::*field;
     } entries[] = {
-        {"txtTimesDay", "20", &CalcState::TimesDay},   {"txtRespondTime", "30", &CalcState::RespondTime},
-        {"txtTXperUse", "3", &CalcState::TXperUse},    {"txtAvgTXTime", "6", &CalcState::AvgTXTime},
+        {"txtTimesDay", "20", &CalcState::TimesDay},  {"txtRespondTime", "30", &CalcState::RespondTime},
+        {"txtTXperUse", "3", &CalcState::TXperUse},   {"txtAvgTXTime", "6", &CalcState::AvgTXTime},
         {"txtAvgRXTime", "4", &CalcState::AvgRXTime},
     };
     for (const auto &e : entries) {

@@ -187,12 +187,12 @@ void TestAtspi::initTestCase()
     accessibilityBus_.start(launcher, {"--launch-immediately"});
     QVERIFY(accessibilityBus_.waitForStarted(Timeout));
     QString reply;
-    QTRY_VERIFY_WITH_TIMEOUT(Run(QStringLiteral("dbus-send"),
-                                 {"--session", "--print-reply=literal", "--dest=org.a11y.Bus", "/org/a11y/bus",
-                                  "org.a11y.Bus.GetAddress"},
-                                 &reply)
-                                 && !reply.isEmpty(),
-                             Timeout);
+    QTRY_VERIFY_WITH_TIMEOUT(
+        Run(QStringLiteral("dbus-send"),
+            {"--session", "--print-reply=literal", "--dest=org.a11y.Bus", "/org/a11y/bus", "org.a11y.Bus.GetAddress"},
+            &reply)
+            && !reply.isEmpty(),
+        Timeout);
     // The client uses this bus, whatever an earlier bus left on the X server's root window; the
     // program asks the session bus for it (Qt does not take the address from the environment).
     qputenv("AT_SPI_BUS_ADDRESS", reply.toUtf8());
@@ -200,8 +200,8 @@ void TestAtspi::initTestCase()
     QCOMPARE(atspi_init(), 0);
 
     listener_ = atspi_event_listener_new(&TestAtspi::OnEvent, this, nullptr);
-    for (const char *type : {"object:state-changed:focused", "object:text-changed", "window:activate",
-                             "window:deactivate"})
+    for (const char *type :
+         {"object:state-changed:focused", "object:text-changed", "window:activate", "window:deactivate"})
         QVERIFY(atspi_event_listener_register(listener_, type, nullptr));
 }
 
@@ -302,7 +302,8 @@ void TestAtspi::ClickOn(AtspiAccessible *control)
 
 AtspiAccessible *TestAtspi::TabToQuestion4()
 {
-    AtspiAccessible *timesDay = Control(QStringLiteral("How many times per day will the Callbox be used?"), ATSPI_ROLE_TEXT);
+    AtspiAccessible *timesDay =
+        Control(QStringLiteral("How many times per day will the Callbox be used?"), ATSPI_ROLE_TEXT);
     if (!timesDay)
         return nullptr;
     Keys({"Tab", "Tab", "Tab"});
@@ -372,7 +373,7 @@ void TestAtspi::resultsAreReadAfterAChange()
         const auto announced = [&](const char *change, const QString &text) {
             return std::any_of(events_.cbegin(), events_.cend(), [&](const BusEvent &e) {
                 return e.type == QStringLiteral("object:text-changed:") + QLatin1String(change) && e.source == names[i]
-                    && e.text == text;
+                       && e.text == text;
             });
         };
         if (before[i] != results[i]) {
@@ -452,9 +453,12 @@ void TestAtspi::focusAfterALimitMessageIsTheEntry_data()
     QTest::addColumn<QString>("leave");
     QTest::addColumn<QString>("target"); // the control the focus was moving to
 
-    QTest::newRow("Tab") << "Tab" << "How long does it take to respond to a call from the Callbox?";
-    QTest::newRow("Enter") << "Return" << "Battery Life";
-    QTest::newRow("click into question 5") << "click" << "How long does it take to respond to a call from the Callbox?";
+    QTest::newRow("Tab") << "Tab"
+                         << "How long does it take to respond to a call from the Callbox?";
+    QTest::newRow("Enter") << "Return"
+                           << "Battery Life";
+    QTest::newRow("click into question 5") << "click"
+                                           << "How long does it take to respond to a call from the Callbox?";
 }
 
 void TestAtspi::focusAfterALimitMessageIsTheEntry()
@@ -476,8 +480,8 @@ void TestAtspi::focusAfterALimitMessageIsTheEntry()
         const QPoint middle = QRect(r->x, r->y, r->width, r->height).center();
         g_free(r);
         g_object_unref(component);
-        QVERIFY(Run(QStringLiteral("xdotool"), {"mousemove", "--sync", QString::number(middle.x()),
-                                                QString::number(middle.y()), "click", "1"}));
+        QVERIFY(Run(QStringLiteral("xdotool"),
+                    {"mousemove", "--sync", QString::number(middle.x()), QString::number(middle.y()), "click", "1"}));
     } else {
         Keys({leave});
     }
@@ -521,7 +525,8 @@ void TestAtspi::questionsAndNotesAreRead()
     };
     // The note below question 3 is read with the group and with the two choices it speaks of.
     const QString note = QStringLiteral("NOTE:  Battery Saver has no effect when Auto Turn-Off is used.");
-    QVERIFY(described(QStringLiteral("Select Automatic Turn-Off or Intercom operation."), ATSPI_ROLE_PANEL).contains(note));
+    QVERIFY(
+        described(QStringLiteral("Select Automatic Turn-Off or Intercom operation."), ATSPI_ROLE_PANEL).contains(note));
     QVERIFY(described(QStringLiteral("Auto Turn-Off"), ATSPI_ROLE_RADIO_BUTTON).contains(note));
     QVERIFY(described(QStringLiteral("Battery Saver"), ATSPI_ROLE_CHECK_BOX).contains(note));
     QVERIFY(described(QStringLiteral("How long does it take to respond to a call from the Callbox?"), ATSPI_ROLE_TEXT)
@@ -542,7 +547,8 @@ void TestAtspi::fieldLifeIsReadOverTheBus()
         const int count = atspi_accessible_get_child_count(app.get(), nullptr);
         for (int i = 0; i < count && !field; ++i) {
             Object frame = Hold(atspi_accessible_get_child_at_index(app.get(), i, nullptr));
-            if (frame && atspi_accessible_get_role(frame.get(), nullptr) == ATSPI_ROLE_FRAME && Name(frame.get()) == title)
+            if (frame && atspi_accessible_get_role(frame.get(), nullptr) == ATSPI_ROLE_FRAME
+                && Name(frame.get()) == title)
                 field = std::move(frame);
         }
         return bool(field);
@@ -578,7 +584,7 @@ void TestAtspi::fieldLifeIsReadOverTheBus()
     QTRY_VERIFY_WITH_TIMEOUT(std::any_of(events_.cbegin(), events_.cend(),
                                          [](const BusEvent &e) {
                                              return e.type == u"object:text-changed:insert" && e.source == u"Field life"
-                                                 && e.text == u"155.2";
+                                                    && e.text == u"155.2";
                                          }),
                              Timeout);
     const QString description = Take(atspi_accessible_get_description(life, nullptr));

@@ -1,12 +1,12 @@
-#include "tests/support/windowtestmain.h"
 #include "tests/support/activewindow.h"
 #include "tests/support/monkeyaction.h"
 #include "tests/support/monkeychecks.h"
 #include "tests/support/monkeyplayer.h"
+#include "tests/support/windowtestmain.h"
 
 #include "core/calcstate.h"
-#include "ui/calculatorwindow.h"
 #include "layout/layout.h"
+#include "ui/calculatorwindow.h"
 #include "ui/qtcontrolview.h"
 
 #include <QApplication>
@@ -247,7 +247,8 @@ void TestBadInput::typed()
     for (const QChar c : text)
         if (c >= u'0' && c <= u'9' && expected.size() < Layout::Of(entry).maxLength)
             expected += c;
-    const bool ascii = std::all_of(text.begin(), text.end(), [](QChar c) { return c.unicode() > 0x20 && c.unicode() < 0x7f; });
+    const bool ascii =
+        std::all_of(text.begin(), text.end(), [](QChar c) { return c.unicode() > 0x20 && c.unicode() < 0x7f; });
     if (ascii) {
         QTest::keyClicks(session.Edit(), text);
     } else {

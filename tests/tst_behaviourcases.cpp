@@ -1,6 +1,6 @@
-#include "tests/support/windowtestmain.h"
 #include "tests/support/activewindow.h"
 #include "tests/support/guidriver.h"
+#include "tests/support/windowtestmain.h"
 
 #include "core/fieldpanel.h"
 #include "ui/calculatorwindow.h"
@@ -29,10 +29,10 @@ namespace {
 // The table the page's browser tests read too.
 const QString CasesFile = QStringLiteral(ZMR_BEHAVIOUR_CASES);
 
-constexpr Ctl Entries[] = {Ctl::txtTimesDay, Ctl::txtRespondTime, Ctl::txtTXperUse,
-                           Ctl::txtAvgTXTime, Ctl::txtAvgRXTime, Ctl::txtCustom};
+constexpr Ctl Entries[] = {Ctl::txtTimesDay,  Ctl::txtRespondTime, Ctl::txtTXperUse,
+                           Ctl::txtAvgTXTime, Ctl::txtAvgRXTime,   Ctl::txtCustom};
 constexpr Ctl Results[] = {Ctl::txtCapacity, Ctl::txtTotalUse, Ctl::txtBatteryLife, Ctl::txtTransmissions};
-constexpr Ctl Choices[] = {Ctl::optZMR130, Ctl::optZMR270, Ctl::optAlkaline, Ctl::optNiCd,
+constexpr Ctl Choices[] = {Ctl::optZMR130, Ctl::optZMR270,  Ctl::optAlkaline, Ctl::optNiCd,
                            Ctl::optCustom, Ctl::optTurnoff, Ctl::optIntercom, Ctl::ckbBatterySaver};
 constexpr Ctl Optional[] = {Ctl::txtCustom, Ctl::lblCustom, Ctl::ckbBatterySaver};
 
@@ -181,12 +181,10 @@ QJsonObject Observe(const GuiDriver &driver)
     const auto *focused = qobject_cast<const QLineEdit *>(QApplication::focusWidget());
     seen[QStringLiteral("selected")] = focused ? focused->selectedText() : QString();
     seen[QStringLiteral("highlighted")] = Names(Entries, [&](Ctl id) { return driver.IsHighlighted(id); });
-    seen[QStringLiteral("checked")] = Names(Choices, [&](Ctl id) {
-        return static_cast<const QAbstractButton *>(driver.Control(id))->isChecked();
-    });
-    seen[QStringLiteral("shown")] = Names(Optional, [&](Ctl id) {
-        return driver.Control(id)->isVisibleTo(&driver.Window());
-    });
+    seen[QStringLiteral("checked")] =
+        Names(Choices, [&](Ctl id) { return static_cast<const QAbstractButton *>(driver.Control(id))->isChecked(); });
+    seen[QStringLiteral("shown")] =
+        Names(Optional, [&](Ctl id) { return driver.Control(id)->isVisibleTo(&driver.Window()); });
     seen[QStringLiteral("messages")] = QJsonArray::fromStringList(driver.MessageLines());
     // The panels, once the field window has been opened.
     if (const FieldWindow *field = driver.Window().Fields().Window()) {

@@ -29,8 +29,13 @@ const Placing Placings[] = {
     {"to the left where the right has no room", {1300, 344, 600, 392}, 390, 620, Wide, {910, 344, 390, 620}, false},
     {"below where neither side has room", {100, 0, 1700, 300}, 390, 620, Wide, {100, 300, 390, 620}, false},
     {"above where only the top has room", {100, 700, 1700, 380}, 390, 620, Wide, {100, 80, 390, 620}, false},
-    {"the screen's free area starts after a panel", {40, 30, 600, 392}, 390, 620, {0, 30, 1920, 1050},
-     {640, 30, 390, 620}, false},
+    {"the screen's free area starts after a panel",
+     {40, 30, 600, 392},
+     390,
+     620,
+     {0, 30, 1920, 1050},
+     {640, 30, 390, 620},
+     false},
     // Centred on 1280 x 1024 no side holds it: the right, the roomiest, kept on the screen.
     {"no side has the room", {340, 316, 600, 392}, 390, 620, {0, 0, 1280, 1024}, {890, 316, 390, 620}, true},
     {"a small screen", {0, 0, 600, 392}, 390, 620, {0, 0, 800, 640}, {410, 0, 390, 620}, true},
@@ -38,7 +43,8 @@ const Placing Placings[] = {
 
 bool Overlap(const ScreenRect &a, const ScreenRect &b)
 {
-    return a.left < b.left + b.width && b.left < a.left + a.width && a.top < b.top + b.height && b.top < a.top + a.height;
+    return a.left < b.left + b.width && b.left < a.left + a.width && a.top < b.top + b.height
+           && b.top < a.top + a.height;
 }
 
 class PlaceBesideTable : public testing::TestWithParam<Placing> {};

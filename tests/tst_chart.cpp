@@ -1,7 +1,7 @@
-#include "session/calculation.h"
 #include "chart/sweepchart.h"
-#include "core/entrylimits.h"
 #include "cli/commandline.h"
+#include "core/entrylimits.h"
+#include "session/calculation.h"
 
 #include <QLocale>
 #include <QProcess>
@@ -58,8 +58,8 @@ struct Panel {
     QList<QList<QPointF>> lines;          // polylines and single dots
     QList<QPair<double, double>> overDay; // left and right of each shaded stretch
     QStringList texts;
-    QList<double> markerLines;    // x of each marker line
-    QList<QPointF> markerDots;    // each dot of the marker
+    QList<double> markerLines; // x of each marker line
+    QList<QPointF> markerDots; // each dot of the marker
 };
 
 // What the test reads from the chart.
@@ -231,8 +231,8 @@ QString CheckChart(const Chart &c, const QList<SweepRow> &rows)
     if (const QString e = CheckTicks(c.xTicks, lowValue, highValue, true); !e.isEmpty())
         return "x axis: " + e;
     const Axis x(c.xTicks);
-    const double plotWidth = lowValue < highValue ? x(highValue) - x(lowValue)
-                                                  : c.xTicks.last().pixel - c.xTicks.first().pixel;
+    const double plotWidth =
+        lowValue < highValue ? x(highValue) - x(lowValue) : c.xTicks.last().pixel - c.xTicks.first().pixel;
 
     for (int p = 0; p < 2; ++p) {
         const Panel &panel = c.panels[p];
@@ -648,15 +648,15 @@ void TestChart::takesWhatAFaceShows_data()
     QTest::addColumn<QList<Step>>("steps");
     QTest::newRow("start") << QList<Step>{};
     QTest::newRow("270, NiCd, intercom with battery saver, entries")
-        << QList<Step>{{Ctl::optZMR270, ""},         {Ctl::optNiCd, ""},          {Ctl::optIntercom, ""},
-                       {Ctl::ckbBatterySaver, ""},   {Ctl::txtTimesDay, "42"},    {Ctl::txtRespondTime, "30"},
-                       {Ctl::txtTXperUse, "3"},      {Ctl::txtAvgTXTime, "7"},    {Ctl::txtAvgRXTime, "4"}};
+        << QList<Step>{{Ctl::optZMR270, ""},       {Ctl::optNiCd, ""},       {Ctl::optIntercom, ""},
+                       {Ctl::ckbBatterySaver, ""}, {Ctl::txtTimesDay, "42"}, {Ctl::txtRespondTime, "30"},
+                       {Ctl::txtTXperUse, "3"},    {Ctl::txtAvgTXTime, "7"}, {Ctl::txtAvgRXTime, "4"}};
     QTest::newRow("custom capacity") << QList<Step>{{Ctl::optCustom, ""}, {Ctl::txtCustom, "2500"}};
     // The custom text stays in its entry, and the alkaline battery's capacity counts.
     QTest::newRow("custom capacity typed, then alkaline")
         << QList<Step>{{Ctl::optCustom, ""}, {Ctl::txtCustom, "2500"}, {Ctl::optAlkaline, ""}};
-    QTest::newRow("over a day") << QList<Step>{{Ctl::txtTimesDay, "100"}, {Ctl::txtRespondTime, "255"},
-                                               {Ctl::txtTXperUse, "6"},    {Ctl::txtAvgTXTime, "255"}};
+    QTest::newRow("over a day") << QList<Step>{
+        {Ctl::txtTimesDay, "100"}, {Ctl::txtRespondTime, "255"}, {Ctl::txtTXperUse, "6"}, {Ctl::txtAvgTXTime, "255"}};
     QTest::newRow("an entry emptied") << QList<Step>{{Ctl::txtAvgRXTime, ""}};
 }
 
@@ -685,8 +685,8 @@ void TestChart::takesWhatAFaceShows()
 // row of the same sweep's csv; a target as a level line at its days, which the axis covers.
 void TestChart::fieldLifeAndTarget()
 {
-    const QStringList args{"--sweep", "uses-per-day=0:100:5", "--temperature", "-10", "--reserve", "20",
-                           "--target-days", "800"};
+    const QStringList args{
+        "--sweep", "uses-per-day=0:100:5", "--temperature", "-10", "--reserve", "20", "--target-days", "800"};
     const QStringList lines = Run(args).second.split('\n', Qt::SkipEmptyParts);
     const QStringList header = lines.value(0).split(',');
     const qsizetype uses = header.indexOf("uses_per_day"), field = header.indexOf("field_battery_life_days");

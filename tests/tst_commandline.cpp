@@ -95,12 +95,13 @@ QStringList Shown(const FakeWindow &w)
     return shown;
 }
 
-const QString OverDayText = QStringLiteral("Data entry error: The Callbox operation you have specified is not "
-                                           "possible.  There isn't that many seconds in a day.");
+const QString OverDayText = QStringLiteral(
+    "Data entry error: The Callbox operation you have specified is not "
+    "possible.  There isn't that many seconds in a day.");
 
 // 100 uses a day, 255 s to respond, 6 transmissions of 30 s: 86400 seconds with messages of 29 s.
-const QStringList FullDay{"--uses-per-day", "100", "--response-time", "255", "--transmissions-per-use", "6",
-                          "--transmission-length", "30"};
+const QStringList FullDay{"--uses-per-day",          "100", "--response-time",       "255",
+                          "--transmissions-per-use", "6",   "--transmission-length", "30"};
 
 } // namespace
 
@@ -177,34 +178,43 @@ void TestCommandLine::sameResultsAsTheWindow_data()
                             << QStringList{"14000", "19.2", "729.1", "0"};
     QTest::newRow("response 20") << QStringList{"--response-time", "20"} << Steps{Ctl::txtRespondTime, "20\r"s}
                                  << QStringList{"14000", "48.9", "286.2", "5724"};
-    QTest::newRow("exactly a day")
-        << (FullDay + QStringList{"--message-length", "29"})
-        << Steps{Ctl::txtTimesDay, "100\r"s, Ctl::txtRespondTime, "255\r"s, Ctl::txtTXperUse, "6\r"s,
-                 Ctl::txtAvgTXTime, "30\r"s, Ctl::txtAvgRXTime, "29\r"s}
-        << QStringList{"14000", "5197.1", "2.6", "1560"};
+    QTest::newRow("exactly a day") << (FullDay + QStringList{"--message-length", "29"})
+                                   << Steps{Ctl::txtTimesDay,  "100\r"s, Ctl::txtRespondTime, "255\r"s,
+                                            Ctl::txtTXperUse,  "6\r"s,   Ctl::txtAvgTXTime,   "30\r"s,
+                                            Ctl::txtAvgRXTime, "29\r"s}
+                                   << QStringList{"14000", "5197.1", "2.6", "1560"};
 
     // Combinations, against the window's handlers driven by the same clicks and keys.
     QTest::newRow("270, NiCd, intercom, saver")
         << QStringList{"--radio", "270", "--battery", "nicd", "--operation", "intercom", "--battery-saver"}
         << Steps{Ctl::optZMR270, Ctl::optNiCd, Ctl::optIntercom, Ctl::ckbBatterySaver} << QStringList{};
-    QTest::newRow("custom 100, all numbers")
-        << QStringList{"--battery", "100", "--uses-per-day", "7", "--response-time", "3",
-                       "--transmissions-per-use", "1", "--transmission-length", "1", "--message-length", "255"}
-        << Steps{Ctl::optCustom, Ctl::txtCustom, "100\r"s, Ctl::txtTimesDay, "7\r"s, Ctl::txtRespondTime, "3\r"s,
-                 Ctl::txtTXperUse, "1\r"s, Ctl::txtAvgTXTime, "1\r"s, Ctl::txtAvgRXTime, "255\r"s}
-        << QStringList{};
+    QTest::newRow("custom 100, all numbers") << QStringList{
+        "--battery",
+        "100",
+        "--uses-per-day",
+        "7",
+        "--response-time",
+        "3",
+        "--transmissions-per-use",
+        "1",
+        "--transmission-length",
+        "1",
+        "--message-length",
+        "255"} << Steps{Ctl::optCustom, Ctl::txtCustom,   "100\r"s, Ctl::txtTimesDay,  "7\r"s, Ctl::txtRespondTime,
+                        "3\r"s,         Ctl::txtTXperUse, "1\r"s,   Ctl::txtAvgTXTime, "1\r"s, Ctl::txtAvgRXTime,
+                        "255\r"s} << QStringList{};
     QTest::newRow("custom 100000, intercom, 270, leading zeros")
         << QStringList{"--battery", "0100000", "--operation", "intercom", "--radio", "270", "--uses-per-day", "055"}
-        << Steps{Ctl::optCustom, Ctl::txtCustom, "100000\r"s, Ctl::optIntercom, Ctl::optZMR270, Ctl::txtTimesDay,
-                 "55\r"s}
+        << Steps{Ctl::optCustom, Ctl::txtCustom,   "100000\r"s, Ctl::optIntercom,
+                 Ctl::optZMR270, Ctl::txtTimesDay, "55\r"s}
         << QStringList{};
     // Exactly a day with messages of 1 s; with the start value's 2 s it is 87000 s, so a user of
     // the window lowers that first. The command line takes the values in its own order.
     QTest::newRow("lowered and raised values")
-        << QStringList{"--uses-per-day", "100", "--response-time", "255", "--transmissions-per-use", "6",
-                       "--transmission-length", "58", "--message-length", "1"}
-        << Steps{Ctl::txtAvgRXTime, "1\r"s, Ctl::txtTimesDay, "100\r"s, Ctl::txtRespondTime, "255\r"s,
-                 Ctl::txtTXperUse, "6\r"s, Ctl::txtAvgTXTime, "58\r"s}
+        << QStringList{"--uses-per-day",        "100", "--response-time",  "255", "--transmissions-per-use", "6",
+                       "--transmission-length", "58",  "--message-length", "1"}
+        << Steps{Ctl::txtAvgRXTime, "1\r"s,           Ctl::txtTimesDay, "100\r"s,          Ctl::txtRespondTime,
+                 "255\r"s,          Ctl::txtTXperUse, "6\r"s,           Ctl::txtAvgTXTime, "58\r"s}
         << QStringList{};
 }
 
@@ -249,8 +259,8 @@ void TestCommandLine::jsonNumbersAreTheWindowsTexts()
 {
     FakeWindow window;
     window.view.Perform({Ctl::optZMR270, Ctl::optCustom, Ctl::txtCustom, "12345\r"s, Ctl::optIntercom});
-    const Outcome o = Execute({"--calculate", "--format", "json", "--radio", "270", "--battery", "12345",
-                               "--operation", "intercom"});
+    const Outcome o =
+        Execute({"--calculate", "--format", "json", "--radio", "270", "--battery", "12345", "--operation", "intercom"});
     QCOMPARE(o.status, 0);
     QJsonParseError error;
     const QJsonDocument doc = QJsonDocument::fromJson(o.out.toUtf8(), &error);
@@ -290,10 +300,10 @@ void TestCommandLine::refusals_data()
                                      << limits("transmissions-per-use", "1", "20");
     QTest::newRow("transmissions 21") << QStringList{"--transmissions-per-use", "21"}
                                       << limits("transmissions-per-use", "1", "20");
-    QTest::newRow("transmission length 0") << QStringList{"--transmission-length", "0"}
-                                           << limits("transmission-length", "1", "255");
-    QTest::newRow("transmission length 256") << QStringList{"--transmission-length", "256"}
-                                             << limits("transmission-length", "1", "255");
+    QTest::newRow("transmission length 0")
+        << QStringList{"--transmission-length", "0"} << limits("transmission-length", "1", "255");
+    QTest::newRow("transmission length 256")
+        << QStringList{"--transmission-length", "256"} << limits("transmission-length", "1", "255");
     QTest::newRow("message length 0") << QStringList{"--message-length", "0"} << limits("message-length", "1", "255");
     QTest::newRow("message length 256") << QStringList{"--message-length", "256"}
                                         << limits("message-length", "1", "255");
@@ -305,28 +315,32 @@ void TestCommandLine::refusals_data()
     QTest::newRow("abc") << QStringList{"--uses-per-day", "abc"} << uses;
     QTest::newRow("empty") << QStringList{"--uses-per-day", ""} << uses;
     QTest::newRow("1,000 digits") << QStringList{"--uses-per-day", QString(1000, '9')} << uses;
-    QTest::newRow("1,000 digits after a 1") << QStringList{"--battery", "1" + QString(999, '0')}
-                                            << limits("battery", "100", "100000");
+    QTest::newRow("1,000 digits after a 1")
+        << QStringList{"--battery", "1" + QString(999, '0')} << limits("battery", "100", "100000");
     QTest::newRow("fraction") << QStringList{"--transmissions-per-use", "2.5"}
                               << limits("transmissions-per-use", "1", "20");
     QTest::newRow("plus sign") << QStringList{"--transmissions-per-use", "+2"}
                                << limits("transmissions-per-use", "1", "20");
-    QTest::newRow("space") << QStringList{"--transmissions-per-use", " 2"} << limits("transmissions-per-use", "1", "20");
+    QTest::newRow("space") << QStringList{"--transmissions-per-use", " 2"}
+                           << limits("transmissions-per-use", "1", "20");
     QTest::newRow("arabic-indic digit") << QStringList{"--transmissions-per-use", QString(QChar(0x0662))}
                                         << limits("transmissions-per-use", "1", "20");
     QTest::newRow("sweep past the limit") << QStringList{"--sweep", "uses-per-day=0:101"}
-                                          << QStringLiteral("zmr-battery-life: --sweep uses-per-day: Value must be "
-                                                            "between  0 and  100\n");
+                                          << QStringLiteral(
+                                                 "zmr-battery-life: --sweep uses-per-day: Value must be "
+                                                 "between  0 and  100\n");
 
     QTest::newRow("battery saver with auto turn-off")
         << QStringList{"--battery-saver"}
-        << QStringLiteral("zmr-battery-life: --battery-saver: NOTE:  Battery Saver has no effect when Auto "
-                          "Turn-Off is used.\n");
+        << QStringLiteral(
+               "zmr-battery-life: --battery-saver: NOTE:  Battery Saver has no effect when Auto "
+               "Turn-Off is used.\n");
     QTest::newRow("unknown radio") << QStringList{"--radio", "330"}
                                    << QStringLiteral("zmr-battery-life: --radio: expected 130 or 270, got \"330\"\n");
     QTest::newRow("unknown format") << QStringList{"--format", "xml"}
-                                    << QStringLiteral("zmr-battery-life: --format: expected text, json, csv or svg, "
-                                                      "got \"xml\"\n");
+                                    << QStringLiteral(
+                                           "zmr-battery-life: --format: expected text, json, csv or svg, "
+                                           "got \"xml\"\n");
     QTest::newRow("chart without a sweep")
         << QStringList{"--format", "svg"}
         << QStringLiteral("zmr-battery-life: --format svg: a chart needs a sweep (--sweep NAME=FROM:TO[:STEP])\n");
@@ -334,11 +348,13 @@ void TestCommandLine::refusals_data()
         << QStringList{"--format", "svg", "--uses-per-day", "5"}
         << QStringLiteral("zmr-battery-life: --format svg: a chart needs a sweep (--sweep NAME=FROM:TO[:STEP])\n");
     QTest::newRow("sweep as json") << QStringList{"--format", "json", "--sweep", "uses-per-day=0:1"}
-                                   << QStringLiteral("zmr-battery-life: --sweep uses-per-day: a sweep prints csv or "
-                                                     "svg\n");
+                                   << QStringLiteral(
+                                          "zmr-battery-life: --sweep uses-per-day: a sweep prints csv or "
+                                          "svg\n");
     QTest::newRow("chart past the limit") << QStringList{"--format", "svg", "--sweep", "battery=99:1000"}
-                                          << QStringLiteral("zmr-battery-life: --sweep battery: Value must be "
-                                                            "between  100 and  100000\n");
+                                          << QStringLiteral(
+                                                 "zmr-battery-life: --sweep battery: Value must be "
+                                                 "between  100 and  100000\n");
 
     // The minus sign stands in the place a positive limit leaves blank.
     const QString temperature = QStringLiteral("zmr-battery-life: --temperature: Value must be between  -20 and  50\n");
@@ -386,18 +402,42 @@ void TestCommandLine::limitsThemselvesAccepted_data()
     QTest::addColumn<QString>("value");
     QTest::addColumn<QString>("column");
 
-    QTest::newRow("uses 0") << "uses-per-day" << "0" << "uses_per_day";
-    QTest::newRow("uses 100") << "uses-per-day" << "100" << "uses_per_day";
-    QTest::newRow("response 1") << "response-time" << "1" << "response_time_s";
-    QTest::newRow("response 255") << "response-time" << "255" << "response_time_s";
-    QTest::newRow("transmissions 1") << "transmissions-per-use" << "1" << "transmissions_per_use";
-    QTest::newRow("transmissions 20") << "transmissions-per-use" << "20" << "transmissions_per_use";
-    QTest::newRow("transmission length 1") << "transmission-length" << "1" << "transmission_length_s";
-    QTest::newRow("transmission length 255") << "transmission-length" << "255" << "transmission_length_s";
-    QTest::newRow("message length 1") << "message-length" << "1" << "message_length_s";
-    QTest::newRow("message length 255") << "message-length" << "255" << "message_length_s";
-    QTest::newRow("battery 100") << "battery" << "100" << "battery_capacity_mah";
-    QTest::newRow("battery 100000") << "battery" << "100000" << "battery_capacity_mah";
+    QTest::newRow("uses 0") << "uses-per-day"
+                            << "0"
+                            << "uses_per_day";
+    QTest::newRow("uses 100") << "uses-per-day"
+                              << "100"
+                              << "uses_per_day";
+    QTest::newRow("response 1") << "response-time"
+                                << "1"
+                                << "response_time_s";
+    QTest::newRow("response 255") << "response-time"
+                                  << "255"
+                                  << "response_time_s";
+    QTest::newRow("transmissions 1") << "transmissions-per-use"
+                                     << "1"
+                                     << "transmissions_per_use";
+    QTest::newRow("transmissions 20") << "transmissions-per-use"
+                                      << "20"
+                                      << "transmissions_per_use";
+    QTest::newRow("transmission length 1") << "transmission-length"
+                                           << "1"
+                                           << "transmission_length_s";
+    QTest::newRow("transmission length 255") << "transmission-length"
+                                             << "255"
+                                             << "transmission_length_s";
+    QTest::newRow("message length 1") << "message-length"
+                                      << "1"
+                                      << "message_length_s";
+    QTest::newRow("message length 255") << "message-length"
+                                        << "255"
+                                        << "message_length_s";
+    QTest::newRow("battery 100") << "battery"
+                                 << "100"
+                                 << "battery_capacity_mah";
+    QTest::newRow("battery 100000") << "battery"
+                                    << "100000"
+                                    << "battery_capacity_mah";
 }
 
 void TestCommandLine::limitsThemselvesAccepted()
@@ -419,7 +459,7 @@ void TestCommandLine::overADay_data()
     QTest::newRow("text") << (FullDay + QStringList{"--message-length", "30"});
     QTest::newRow("json") << (FullDay + QStringList{"--message-length", "30", "--format", "json"});
     QTest::newRow("csv") << (FullDay + QStringList{"--message-length", "30", "--format", "csv"});
-    QTest::newRow("only one value long") << QStringList{"--uses-per-day", "100", "--response-time", "255",
+    QTest::newRow("only one value long") << QStringList{"--uses-per-day",        "100", "--response-time", "255",
                                                         "--transmission-length", "255"};
 }
 
@@ -483,8 +523,8 @@ void TestCommandLine::sweepOverADayRows()
     QVERIFY(rows[2].value("total_daily_use_mah") != QString());
 
     // A setting that is over a day at the swept entry's start value still sweeps.
-    const auto fewer = CsvRows(Execute({"--calculate", "--sweep", "transmissions-per-use=1:2", "--uses-per-day",
-                                        "100", "--response-time", "255", "--transmission-length", "255"})
+    const auto fewer = CsvRows(Execute({"--calculate", "--sweep", "transmissions-per-use=1:2", "--uses-per-day", "100",
+                                        "--response-time", "255", "--transmission-length", "255"})
                                    .out);
     QCOMPARE(fewer.size(), 2);
     QCOMPARE(fewer[0].value("note"), QString());
@@ -496,9 +536,19 @@ void TestCommandLine::fieldAsTheCoreCounts()
 {
     using FieldReportCases::None;
     for (const FieldReportCases::Field &c : FieldReportCases::Fields) {
-        QStringList args{"--calculate", "--format", "json", "--battery", c.battery, "--operation", c.operation,
-                         "--uses-per-day", c.usesPerDay, "--temperature", QString::number(c.temperature),
-                         "--reserve", QString::number(c.reserve)};
+        QStringList args{"--calculate",
+                         "--format",
+                         "json",
+                         "--battery",
+                         c.battery,
+                         "--operation",
+                         c.operation,
+                         "--uses-per-day",
+                         c.usesPerDay,
+                         "--temperature",
+                         QString::number(c.temperature),
+                         "--reserve",
+                         QString::number(c.reserve)};
         if (c.selfDischargeHundredths != None)
             args << "--self-discharge" << QString::number(c.selfDischargeHundredths / 100.0);
         if (c.targetDays != None)
@@ -515,7 +565,8 @@ void TestCommandLine::fieldAsTheCoreCounts()
         QVERIFY2(written("battery_life_days", c.batteryLife), name);
         QVERIFY2(written("capacity_share_percent", c.share), name);
         QVERIFY2(written("usable_capacity_mah", c.usable), name);
-        QVERIFY2(o.out.contains(QStringLiteral("    \"battery_life_days\": %1,").arg(c.fieldLife)), name + o.out.toUtf8());
+        QVERIFY2(o.out.contains(QStringLiteral("    \"battery_life_days\": %1,").arg(c.fieldLife)),
+                 name + o.out.toUtf8());
         QVERIFY2(o.out.contains(QStringLiteral("    \"total_transmissions\": %1,").arg(c.transmissions)), name);
         QVERIFY2(written("self_discharge_mah", c.selfDischargeMah), name);
         QCOMPARE(field["temperature_c"].toInt(), c.temperature);
@@ -578,9 +629,19 @@ void TestCommandLine::fieldKeysFollowTheOthers()
 
     const Outcome csv = Execute({"--calculate", "--format", "csv", "--installed", "2026-12-13"});
     const QStringList header = csv.out.section('\n', 0, 0).split(',');
-    const QStringList old{"radio", "battery", "operation", "battery_saver", "uses_per_day", "response_time_s",
-                          "transmissions_per_use", "transmission_length_s", "message_length_s",
-                          "battery_capacity_mah", "total_daily_use_mah", "battery_life_days", "total_transmissions",
+    const QStringList old{"radio",
+                          "battery",
+                          "operation",
+                          "battery_saver",
+                          "uses_per_day",
+                          "response_time_s",
+                          "transmissions_per_use",
+                          "transmission_length_s",
+                          "message_length_s",
+                          "battery_capacity_mah",
+                          "total_daily_use_mah",
+                          "battery_life_days",
+                          "total_transmissions",
                           "note"};
     QCOMPARE(header.mid(0, old.size()), old);
     QCOMPARE(header.mid(old.size(), 8),
@@ -596,7 +657,8 @@ void TestCommandLine::fieldKeysFollowTheOthers()
 void TestCommandLine::fieldInSweeps()
 {
     const Outcome o = Execute(QStringList{"--calculate", "--sweep", "message-length=30:29", "--temperature", "0",
-                               "--target-days", "2", "--installed", "2026-12-13"} + FullDay);
+                                          "--target-days", "2", "--installed", "2026-12-13"}
+                              + FullDay);
     QCOMPARE(o.status, 0);
     const auto rows = CsvRows(o.out);
     QCOMPARE(rows.size(), 2);
@@ -640,8 +702,8 @@ void TestCommandLine::commaLocale()
 
     // Self-discharge in the locale's decimals, or with a full stop.
     for (const QString &p : {QStringLiteral("10,5"), QStringLiteral("10.5")}) {
-        const Outcome field = Execute({"--calculate", "--battery", "nicd", "--temperature", "5", "--reserve", "15",
-                                       "--self-discharge", p});
+        const Outcome field = Execute(
+            {"--calculate", "--battery", "nicd", "--temperature", "5", "--reserve", "15", "--self-discharge", p});
         QCOMPARE(field.status, 0);
         QVERIFY2(field.out.contains(QStringLiteral("Field Life:           78,9 Days\n")), qPrintable(field.out));
         QVERIFY2(field.out.contains(QStringLiteral("  Usable                                    3931,25 mAH\n")),
@@ -698,7 +760,8 @@ void TestCommandLine::programWithoutDisplay()
     const Outcome refused = RunProgram({"--calculate", "--transmissions-per-use", "21"});
     QCOMPARE(refused.status, 2);
     QCOMPARE(refused.out, QString());
-    QCOMPARE(refused.err, QStringLiteral("zmr-battery-life: --transmissions-per-use: Value must be between  1 and  20\n"));
+    QCOMPARE(refused.err,
+             QStringLiteral("zmr-battery-life: --transmissions-per-use: Value must be between  1 and  20\n"));
 
     const Outcome unknown = RunProgram({"--calculate", "--frobnicate"});
     QCOMPARE(unknown.status, 2);
@@ -714,11 +777,12 @@ void TestCommandLine::programWithoutDisplay()
     QCOMPARE(sweep.status, 0);
     QCOMPARE(sweep.out.count('\n'), 1 + 99901);
     // The columns of the calculator as they were, then those of the field report.
-    QVERIFY(sweep.out.section('\n', -2, -2).startsWith("ZMR-130,custom,auto-off,no,10,10,2,5,2,100000,43,2325.5,46510,,"));
+    QVERIFY(
+        sweep.out.section('\n', -2, -2).startsWith("ZMR-130,custom,auto-off,no,10,10,2,5,2,100000,43,2325.5,46510,,"));
 
     // A chart exits as the csv of its sweep does, also when the day runs out for some rows.
-    const Outcome chart
-        = RunProgram(QStringList{"--calculate", "--sweep", "message-length=28:30", "--format", "svg"} + FullDay);
+    const Outcome chart =
+        RunProgram(QStringList{"--calculate", "--sweep", "message-length=28:30", "--format", "svg"} + FullDay);
     QCOMPARE(chart.err, QString());
     QCOMPARE(chart.status, 0);
     QVERIFY(chart.out.startsWith("<?xml") && chart.out.endsWith("</svg>\n"));
@@ -741,9 +805,9 @@ void TestCommandLine::programHelpAndVersion()
     QCOMPARE(help.status, 0);
     QCOMPARE(help.err, QString());
     QVERIFY(help.out.startsWith("Usage: zmr-battery-life"));
-    for (const char *option : {"--calculate", "--radio", "--battery", "--operation", "--battery-saver",
-                               "--uses-per-day", "--response-time", "--transmissions-per-use",
-                               "--transmission-length", "--message-length", "--format", "--sweep"})
+    for (const char *option :
+         {"--calculate", "--radio", "--battery", "--operation", "--battery-saver", "--uses-per-day", "--response-time",
+          "--transmissions-per-use", "--transmission-length", "--message-length", "--format", "--sweep"})
         QVERIFY2(help.out.contains(QStringLiteral("\n  %1 ").arg(option)), option);
     QVERIFY(help.out.contains("\nExit status:\n  0  "));
     QVERIFY(help.out.contains("\n  1  the operation needs more seconds than a day has"));

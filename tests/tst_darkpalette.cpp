@@ -155,7 +155,9 @@ void TestDarkPalette::windowKeepsItsColours()
         const bool title = control->objectName() == u"tolvane";
         const QByteArray name = control->objectName().toLatin1();
         QCOMPARE(palette.color(QPalette::Active, QPalette::Window), band ? NavyColour : WhiteColour);
-        QCOMPARE(palette.color(QPalette::Active, QPalette::WindowText), band ? WhiteColour : title ? NavyColour : BlackColour);
+        QCOMPARE(palette.color(QPalette::Active, QPalette::WindowText), band    ? WhiteColour
+                                                                        : title ? NavyColour
+                                                                                : BlackColour);
         if (qobject_cast<QLineEdit *>(control)) {
             QVERIFY2(palette.color(QPalette::Active, QPalette::Base) == WhiteColour, name.constData());
             QVERIFY2(palette.color(QPalette::Active, QPalette::Text) == BlackColour, name.constData());
@@ -174,13 +176,15 @@ void TestDarkPalette::windowKeepsItsColours()
     QCOMPARE(image.size(), window_->size() * window_->devicePixelRatio());
     const qreal dpr = window_->devicePixelRatio();
     const auto device = [dpr](const QRect &r) {
-        return QRect(QPoint(int(r.left() * dpr), int(r.top() * dpr)), QSize(int(r.width() * dpr), int(r.height() * dpr)));
+        return QRect(QPoint(int(r.left() * dpr), int(r.top() * dpr)),
+                     QSize(int(r.width() * dpr), int(r.height() * dpr)));
     };
     // The window's background at its four corners and between the questions and the entries.
     for (const QPoint corner : {QPoint(1, 1), QPoint(image.width() - 2, 1), QPoint(1, image.height() - 2),
                                 QPoint(image.width() - 2, image.height() - 2)})
         QCOMPARE(image.pixelColor(corner), WhiteColour);
-    QCOMPARE(image.pixelColor(device(QRect(Place("Label6").right() + 20, Place("Label6").top(), 1, 1)).topLeft()), WhiteColour);
+    QCOMPARE(image.pixelColor(device(QRect(Place("Label6").right() + 20, Place("Label6").top(), 1, 1)).topLeft()),
+             WhiteColour);
 
     // An entry: white inside, black digits; no dark theme colour anywhere in it.
     const QRect entry = device(Place("txtTimesDay")).adjusted(int(3 * dpr), int(3 * dpr), int(-3 * dpr), int(-3 * dpr));

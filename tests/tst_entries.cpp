@@ -1,6 +1,6 @@
-#include "tests/support/windowtestmain.h"
 #include "tests/support/activewindow.h"
 #include "tests/support/guidriver.h"
+#include "tests/support/windowtestmain.h"
 
 #include "core/calcstate.h"
 #include "ui/calculatorwindow.h"
@@ -26,8 +26,9 @@
 namespace {
 
 const QString LimitTitle = QStringLiteral("Entered value is outside of limits");
-const QString DayLine = QStringLiteral("Data entry error|The Callbox operation you have specified is not possible.  "
-                                       "There isn't that many seconds in a day.");
+const QString DayLine = QStringLiteral(
+    "Data entry error|The Callbox operation you have specified is not possible.  "
+    "There isn't that many seconds in a day.");
 
 QString Limits(int low, int high)
 {
@@ -67,8 +68,7 @@ void ComeBack(QWidget &window, QWidget &other)
     if (ActiveWindow::OnWayland()) {
         FrameSettle::BeforeHide(&other);
         other.hide();
-    }
-    else
+    } else
         window.activateWindow();
 }
 
@@ -115,92 +115,148 @@ void TestEntries::typing_data()
     const QStringList none;
     const QString day100 = QStringLiteral("@txtTimesDay 100 <Tab> 255 <Tab> <Tab> ");
 
-    QTest::newRow("letters, signs and separators are discarded")
-        << "@txtTimesDay a . - + e , <Space>" << "txtTimesDay" << "10" << StartResults << none << "txtTimesDay";
-    QTest::newRow("control characters are discarded")
-        << "@txtTimesDay <Ctrl+A> <Ctrl+X> <Ctrl+Z> <Escape>" << "txtTimesDay" << "10" << StartResults << none
-        << "txtTimesDay";
+    QTest::newRow("letters, signs and separators are discarded") << "@txtTimesDay a . - + e , <Space>"
+                                                                 << "txtTimesDay"
+                                                                 << "10" << StartResults << none << "txtTimesDay";
+    QTest::newRow("control characters are discarded") << "@txtTimesDay <Ctrl+A> <Ctrl+X> <Ctrl+Z> <Escape>"
+                                                      << "txtTimesDay"
+                                                      << "10" << StartResults << none << "txtTimesDay";
     QTest::newRow("a digit replaces the text selected by the click")
-        << "@txtTimesDay 2" << "txtTimesDay" << "2" << "14000/23.9/585.7/2342.8" << none << "txtTimesDay";
-    QTest::newRow("Enter moves on to the battery life")
-        << "@txtTimesDay 2 <Enter>" << "txtTimesDay" << "2" << "14000/23.9/585.7/2342.8" << none << "txtBatteryLife";
-    QTest::newRow("keypad Enter moves on too")
-        << "@txtTimesDay 7 <KpEnter>" << "txtTimesDay" << "7" << "14000/35.8/391/5474" << none << "txtBatteryLife";
-    QTest::newRow("Backspace passes")
-        << "@txtTimesDay <End> <Backspace>" << "txtTimesDay" << "1" << "14000/21.5/651.1/1302.2" << none
-        << "txtTimesDay";
-    QTest::newRow("Home and Delete work")
-        << "@txtTimesDay <Home> <Delete>" << "txtTimesDay" << "0" << "14000/19.2/729.1/0" << none << "txtTimesDay";
-    QTest::newRow("arrow keys move the caret")
-        << "@txtTimesDay <Home> <Right> 7" << "txtTimesDay" << "170" << "14000/424.4/32.9/11186" << none
-        << "txtTimesDay";
-    QTest::newRow("the maximum length stops typing")
-        << "@txtTimesDay <End> 555" << "txtTimesDay" << "105" << "14000/269.5/51.9/10899" << none << "txtTimesDay";
+        << "@txtTimesDay 2"
+        << "txtTimesDay"
+        << "2"
+        << "14000/23.9/585.7/2342.8" << none << "txtTimesDay";
+    QTest::newRow("Enter moves on to the battery life") << "@txtTimesDay 2 <Enter>"
+                                                        << "txtTimesDay"
+                                                        << "2"
+                                                        << "14000/23.9/585.7/2342.8" << none << "txtBatteryLife";
+    QTest::newRow("keypad Enter moves on too") << "@txtTimesDay 7 <KpEnter>"
+                                               << "txtTimesDay"
+                                               << "7"
+                                               << "14000/35.8/391/5474" << none << "txtBatteryLife";
+    QTest::newRow("Backspace passes") << "@txtTimesDay <End> <Backspace>"
+                                      << "txtTimesDay"
+                                      << "1"
+                                      << "14000/21.5/651.1/1302.2" << none << "txtTimesDay";
+    QTest::newRow("Home and Delete work") << "@txtTimesDay <Home> <Delete>"
+                                          << "txtTimesDay"
+                                          << "0"
+                                          << "14000/19.2/729.1/0" << none << "txtTimesDay";
+    QTest::newRow("arrow keys move the caret") << "@txtTimesDay <Home> <Right> 7"
+                                               << "txtTimesDay"
+                                               << "170"
+                                               << "14000/424.4/32.9/11186" << none << "txtTimesDay";
+    QTest::newRow("the maximum length stops typing") << "@txtTimesDay <End> 555"
+                                                     << "txtTimesDay"
+                                                     << "105"
+                                                     << "14000/269.5/51.9/10899" << none << "txtTimesDay";
     QTest::newRow("the maximum length counts a restored leading space")
-        << "@txtTimesDay <Backspace> <Tab> <End> 5" << "txtTimesDay" << " 10" << StartResults << none << "txtTimesDay";
+        << "@txtTimesDay <Backspace> <Tab> <End> 5"
+        << "txtTimesDay"
+        << " 10" << StartResults << none << "txtTimesDay";
     QTest::newRow("leaving a value over the limit restores it")
-        << "@txtTimesDay <End> 5 <Tab>" << "txtTimesDay" << " 10" << StartResults << QStringList{Limits(0, 100)}
-        << "txtTimesDay";
-    QTest::newRow("zero uses per day are accepted")
-        << "@txtTimesDay 0 <Tab>" << "txtTimesDay" << "0" << "14000/19.2/729.1/0" << none << "txtRespondTime";
-    QTest::newRow("an emptied entry calculates with zero")
-        << "@txtTimesDay <Backspace>" << "txtTimesDay" << "" << "14000/19.2/729.1/0" << none << "txtTimesDay";
+        << "@txtTimesDay <End> 5 <Tab>"
+        << "txtTimesDay"
+        << " 10" << StartResults << QStringList{Limits(0, 100)} << "txtTimesDay";
+    QTest::newRow("zero uses per day are accepted") << "@txtTimesDay 0 <Tab>"
+                                                    << "txtTimesDay"
+                                                    << "0"
+                                                    << "14000/19.2/729.1/0" << none << "txtRespondTime";
+    QTest::newRow("an emptied entry calculates with zero") << "@txtTimesDay <Backspace>"
+                                                           << "txtTimesDay"
+                                                           << ""
+                                                           << "14000/19.2/729.1/0" << none << "txtTimesDay";
     QTest::newRow("an emptied entry inside its limits is restored without a message")
-        << "@txtTimesDay <Backspace> <Tab>" << "txtTimesDay" << " 10" << StartResults << none << "txtTimesDay";
+        << "@txtTimesDay <Backspace> <Tab>"
+        << "txtTimesDay"
+        << " 10" << StartResults << none << "txtTimesDay";
     QTest::newRow("deleting the digits after a restored space empties the entry")
-        << "@txtTimesDay <Backspace> <Tab> <End> <Backspace> <Backspace>" << "txtTimesDay" << "" << "14000/19.2/729.1/0"
-        << none << "txtTimesDay";
+        << "@txtTimesDay <Backspace> <Tab> <End> <Backspace> <Backspace>"
+        << "txtTimesDay"
+        << ""
+        << "14000/19.2/729.1/0" << none << "txtTimesDay";
     QTest::newRow("an entry emptied that way is restored on leaving")
-        << "@txtTimesDay <Backspace> <Tab> <End> <Backspace> <Backspace> <Enter>" << "txtTimesDay" << " 10" << StartResults
-        << none << "txtTimesDay";
-    QTest::newRow("emptied transmissions per use show 0")
-        << "@txtTXperUse <Delete>" << "txtTXperUse" << "0" << "14000/25.1/557.7/0" << none << "txtTXperUse";
+        << "@txtTimesDay <Backspace> <Tab> <End> <Backspace> <Backspace> <Enter>"
+        << "txtTimesDay"
+        << " 10" << StartResults << none << "txtTimesDay";
+    QTest::newRow("emptied transmissions per use show 0") << "@txtTXperUse <Delete>"
+                                                          << "txtTXperUse"
+                                                          << "0"
+                                                          << "14000/25.1/557.7/0" << none << "txtTXperUse";
     QTest::newRow("emptied transmissions per use are restored with a message")
-        << "@txtTXperUse <Backspace> <Tab>" << "txtTXperUse" << " 2" << StartResults << QStringList{Limits(1, 20)}
-        << "txtTXperUse";
-    QTest::newRow("Tab into an entry selects its text")
-        << "@txtTimesDay <Tab> 5" << "txtRespondTime" << "5" << "14000/41.5/337.3/6746" << none << "txtRespondTime";
-    QTest::newRow("Shift+Tab leaves a valid entry")
-        << "@txtRespondTime 20 <Shift+Tab>" << "txtRespondTime" << "20" << "14000/48.9/286.2/5724" << none
-        << "txtTimesDay";
-    QTest::newRow("Shift+Tab into an entry selects its text")
-        << "@txtRespondTime <Shift+Tab> 7" << "txtTimesDay" << "7" << "14000/35.8/391/5474" << none << "txtTimesDay";
+        << "@txtTXperUse <Backspace> <Tab>"
+        << "txtTXperUse"
+        << " 2" << StartResults << QStringList{Limits(1, 20)} << "txtTXperUse";
+    QTest::newRow("Tab into an entry selects its text") << "@txtTimesDay <Tab> 5"
+                                                        << "txtRespondTime"
+                                                        << "5"
+                                                        << "14000/41.5/337.3/6746" << none << "txtRespondTime";
+    QTest::newRow("Shift+Tab leaves a valid entry") << "@txtRespondTime 20 <Shift+Tab>"
+                                                    << "txtRespondTime"
+                                                    << "20"
+                                                    << "14000/48.9/286.2/5724" << none << "txtTimesDay";
+    QTest::newRow("Shift+Tab into an entry selects its text") << "@txtRespondTime <Shift+Tab> 7"
+                                                              << "txtTimesDay"
+                                                              << "7"
+                                                              << "14000/35.8/391/5474" << none << "txtTimesDay";
     QTest::newRow("a response of 300 s calculates before the check")
-        << "@txtRespondTime 300" << "txtRespondTime" << "300" << "14000/214.1/65.3/1306" << none << "txtRespondTime";
+        << "@txtRespondTime 300"
+        << "txtRespondTime"
+        << "300"
+        << "14000/214.1/65.3/1306" << none << "txtRespondTime";
     QTest::newRow("a response of 300 s is restored on leaving")
-        << "@txtRespondTime 300 <Tab>" << "txtRespondTime" << " 10" << StartResults << QStringList{Limits(1, 255)}
-        << "txtRespondTime";
+        << "@txtRespondTime 300 <Tab>"
+        << "txtRespondTime"
+        << " 10" << StartResults << QStringList{Limits(1, 255)} << "txtRespondTime";
     QTest::newRow("Enter with a value out of limits keeps the user in the entry")
-        << "@txtTXperUse 50 <Enter>" << "txtTXperUse" << " 2" << StartResults << QStringList{Limits(1, 20)}
-        << "txtTXperUse";
+        << "@txtTXperUse 50 <Enter>"
+        << "txtTXperUse"
+        << " 2" << StartResults << QStringList{Limits(1, 20)} << "txtTXperUse";
     QTest::newRow("a click on another entry keeps the user in the entry")
-        << "@txtTXperUse 50 @txtAvgTXTime" << "txtTXperUse" << " 2" << StartResults << QStringList{Limits(1, 20)}
-        << "txtTXperUse";
+        << "@txtTXperUse 50 @txtAvgTXTime"
+        << "txtTXperUse"
+        << " 2" << StartResults << QStringList{Limits(1, 20)} << "txtTXperUse";
     QTest::newRow("a click on an option keeps the user in the entry")
-        << "@txtTXperUse 50 @optNiCd" << "txtTXperUse" << " 2" << StartResults << QStringList{Limits(1, 20)}
-        << "txtTXperUse";
+        << "@txtTXperUse 50 @optNiCd"
+        << "txtTXperUse"
+        << " 2" << StartResults << QStringList{Limits(1, 20)} << "txtTXperUse";
     QTest::newRow("a click on a result box leaves a valid entry")
-        << "@txtTXperUse 7 @txtBatteryLife" << "txtTXperUse" << "7" << "14000/87.8/159.4/11158" << none
-        << "txtBatteryLife";
-    QTest::newRow("a custom capacity of 50 calculates")
-        << "@optCustom @txtCustom 50" << "txtCustom" << "50" << "50/43/1.1/22" << none << "txtCustom";
+        << "@txtTXperUse 7 @txtBatteryLife"
+        << "txtTXperUse"
+        << "7"
+        << "14000/87.8/159.4/11158" << none << "txtBatteryLife";
+    QTest::newRow("a custom capacity of 50 calculates") << "@optCustom @txtCustom 50"
+                                                        << "txtCustom"
+                                                        << "50"
+                                                        << "50/43/1.1/22" << none << "txtCustom";
     QTest::newRow("a custom capacity of 50 is restored on leaving")
-        << "@optCustom @txtCustom 50 <Tab>" << "txtCustom" << " 10000" << " 10000/43/232.5/4650"
-        << QStringList{Limits(100, 100000)} << "txtCustom";
-    QTest::newRow("a custom capacity of 100 is accepted")
-        << "@optCustom @txtCustom 100 <Tab>" << "txtCustom" << "100" << "100/43/2.3/46" << none << "optTurnoff";
+        << "@optCustom @txtCustom 50 <Tab>"
+        << "txtCustom"
+        << " 10000"
+        << " 10000/43/232.5/4650" << QStringList{Limits(100, 100000)} << "txtCustom";
+    QTest::newRow("a custom capacity of 100 is accepted") << "@optCustom @txtCustom 100 <Tab>"
+                                                          << "txtCustom"
+                                                          << "100"
+                                                          << "100/43/2.3/46" << none << "optTurnoff";
     QTest::newRow("more seconds than a day while typing")
-        << day100 + "255" << "txtAvgTXTime" << "255" << "14000/2313.3/6/1200" << QStringList{DayLine}
-        << "txtAvgTXTime";
+        << day100 + "255"
+        << "txtAvgTXTime"
+        << "255"
+        << "14000/2313.3/6/1200" << QStringList{DayLine} << "txtAvgTXTime";
     QTest::newRow("more seconds than a day restored on leaving")
-        << day100 + "255 <Tab>" << "txtAvgTXTime" << " 5" << "14000/1703.1/8.2/1640" << QStringList{DayLine}
-        << "txtAvgTXTime";
+        << day100 + "255 <Tab>"
+        << "txtAvgTXTime"
+        << " 5"
+        << "14000/1703.1/8.2/1640" << QStringList{DayLine} << "txtAvgTXTime";
     QTest::newRow("more seconds than a day and out of limits")
-        << day100 + "300 <Enter>" << "txtAvgTXTime" << " 5" << "14000/1703.1/8.2/1640"
-        << QStringList{DayLine, Limits(1, 255)} << "txtAvgTXTime";
-    QTest::newRow("exactly a day is accepted")
-        << "@txtTimesDay 100 <Tab> 255 <Tab> 6 <Tab> 30 <Tab> 29 <Tab>" << "txtAvgRXTime" << "29"
-        << "14000/5197.1/2.6/1560" << none << "optZMR130";
+        << day100 + "300 <Enter>"
+        << "txtAvgTXTime"
+        << " 5"
+        << "14000/1703.1/8.2/1640" << QStringList{DayLine, Limits(1, 255)} << "txtAvgTXTime";
+    QTest::newRow("exactly a day is accepted") << "@txtTimesDay 100 <Tab> 255 <Tab> 6 <Tab> 30 <Tab> 29 <Tab>"
+                                               << "txtAvgRXTime"
+                                               << "29"
+                                               << "14000/5197.1/2.6/1560" << none << "optZMR130";
 }
 
 void TestEntries::typing()
@@ -232,21 +288,38 @@ void TestEntries::pasting_data()
     // Each pastes over the whole text "10" selected by the click, except the middle button,
     // which pastes where it is pressed.
     for (const char *way : {"context menu", "Shift+Insert", "input method"}) {
-        QTest::addRow("%s: digits", way) << way << "7" << "7";
-        QTest::addRow("%s: digits with spaces around", way) << way << " 42 " << " 42 ";
-        QTest::addRow("%s: a letter", way) << way << "4a" << "10";
-        QTest::addRow("%s: an exponent", way) << way << "1e5" << "10";
-        QTest::addRow("%s: a sign", way) << way << "-5" << "10";
-        QTest::addRow("%s: a decimal number", way) << way << "2.5" << "10";
-        QTest::addRow("%s: a space between digits", way) << way << "2 2" << "10";
+        QTest::addRow("%s: digits", way) << way << "7"
+                                         << "7";
+        QTest::addRow("%s: digits with spaces around", way) << way << " 42 "
+                                                            << " 42 ";
+        QTest::addRow("%s: a letter", way) << way << "4a"
+                                           << "10";
+        QTest::addRow("%s: an exponent", way) << way << "1e5"
+                                              << "10";
+        QTest::addRow("%s: a sign", way) << way << "-5"
+                                         << "10";
+        QTest::addRow("%s: a decimal number", way) << way << "2.5"
+                                                   << "10";
+        QTest::addRow("%s: a space between digits", way) << way << "2 2"
+                                                         << "10";
         QTest::addRow("%s: other scripts' digits", way) << way << QString::fromUtf8("\u0663\uff15") << "10";
-        QTest::addRow("%s: too many digits", way) << way << "1234" << "10";
-        QTest::addRow("%s: blanks alone empty the entry", way) << way << "   " << "";
+        QTest::addRow("%s: too many digits", way) << way << "1234"
+                                                  << "10";
+        QTest::addRow("%s: blanks alone empty the entry", way) << way << "   "
+                                                               << "";
     }
-    QTest::newRow("middle button: digits") << "middle button" << "5" << "105";
-    QTest::newRow("middle button: a letter") << "middle button" << "x" << "10";
-    QTest::newRow("middle button: too many digits") << "middle button" << "55" << "10";
-    QTest::newRow("Ctrl+V is a typed character") << "Ctrl+V" << "7" << "10";
+    QTest::newRow("middle button: digits") << "middle button"
+                                           << "5"
+                                           << "105";
+    QTest::newRow("middle button: a letter") << "middle button"
+                                             << "x"
+                                             << "10";
+    QTest::newRow("middle button: too many digits") << "middle button"
+                                                    << "55"
+                                                    << "10";
+    QTest::newRow("Ctrl+V is a typed character") << "Ctrl+V"
+                                                 << "7"
+                                                 << "10";
 }
 
 void TestEntries::pasting()
@@ -314,8 +387,8 @@ void TestEntries::resultBoxesTakeNoText_data()
     QTest::addColumn<QString>("input");
 
     const std::pair<const char *, const char *> boxes[] = {{"@txtTimesDay <Enter>", "txtBatteryLife"},
-                                                            {"@txtCapacity", "txtCapacity"},
-                                                            {"@txtTotalUse <Home>", "txtTotalUse"}};
+                                                           {"@txtCapacity", "txtCapacity"},
+                                                           {"@txtTotalUse <Home>", "txtTotalUse"}};
     for (const auto &[reach, box] : boxes) {
         QTest::addRow("%s, typed digits", box) << reach << box << "12";
         QTest::addRow("%s, Backspace and Delete", box) << reach << box << "<Backspace> <Delete> <End> <Backspace>";
@@ -358,9 +431,12 @@ void TestEntries::dropsAreRefused_data()
     QTest::addColumn<QString>("script");
     QTest::addColumn<QString>("entry");
 
-    QTest::newRow("on the entry that has the focus") << "@txtTimesDay" << "txtTimesDay";
-    QTest::newRow("on an entry at rest") << "@txtRespondTime" << "txtTimesDay";
-    QTest::newRow("on a result box") << "@txtRespondTime" << "txtTotalUse";
+    QTest::newRow("on the entry that has the focus") << "@txtTimesDay"
+                                                     << "txtTimesDay";
+    QTest::newRow("on an entry at rest") << "@txtRespondTime"
+                                         << "txtTimesDay";
+    QTest::newRow("on a result box") << "@txtRespondTime"
+                                     << "txtTotalUse";
 }
 
 // Text dropped on an entry would change it without the focus, and so without the check on leaving.
@@ -413,7 +489,8 @@ void TestEntries::clickIntoEntrySelectsAll()
     const Ctl id = *GuiDriver::FromName(entry);
     QLineEdit *edit = driver.Entry(id);
     QWindow *window = driver.Window().windowHandle();
-    const QPoint point = edit->mapTo(&driver.Window(), QPoint(static_cast<int>(edit->width() * where), edit->height() / 2));
+    const QPoint point =
+        edit->mapTo(&driver.Window(), QPoint(static_cast<int>(edit->width() * where), edit->height() / 2));
 
     // Press, a small drag, release: the click that brings the focus selects the whole text.
     QTest::mousePress(window, Qt::LeftButton, {}, point);
@@ -460,13 +537,20 @@ void TestEntries::takenBackFocus_data()
     QTest::addColumn<QString>("leave");
     QTest::addColumn<QString>("third");
 
-    QTest::newRow("Tab") << "<Tab>" << "txtAvgTXTime";
-    QTest::newRow("Shift+Tab") << "<Shift+Tab>" << "txtRespondTime";
-    QTest::newRow("Enter") << "<Enter>" << "txtBatteryLife";
-    QTest::newRow("click on an entry") << "@txtAvgRXTime" << "txtAvgRXTime";
-    QTest::newRow("click on a result box") << "@txtTransmissions" << "txtTransmissions";
-    QTest::newRow("click on an option") << "@optNiCd" << "optNiCd";
-    QTest::newRow("click on the selected option") << "@optZMR130" << "optZMR130";
+    QTest::newRow("Tab") << "<Tab>"
+                         << "txtAvgTXTime";
+    QTest::newRow("Shift+Tab") << "<Shift+Tab>"
+                               << "txtRespondTime";
+    QTest::newRow("Enter") << "<Enter>"
+                           << "txtBatteryLife";
+    QTest::newRow("click on an entry") << "@txtAvgRXTime"
+                                       << "txtAvgRXTime";
+    QTest::newRow("click on a result box") << "@txtTransmissions"
+                                           << "txtTransmissions";
+    QTest::newRow("click on an option") << "@optNiCd"
+                                        << "optNiCd";
+    QTest::newRow("click on the selected option") << "@optZMR130"
+                                                  << "optZMR130";
 }
 
 // The focus-lost handler moves the focus back into the entry from inside the toolkit's own focus
@@ -539,7 +623,8 @@ void TestEntries::comingBack_data()
             }
         }
         QTest::addRow("%s on txtAvgTXTime, real box", order.name)
-            << order.order << GuiDriver::Boxes::Real << "txtAvgTXTime" << "50";
+            << order.order << GuiDriver::Boxes::Real << "txtAvgTXTime"
+            << "50";
     }
 }
 
@@ -702,7 +787,8 @@ void TestEntries::popupMenuRunsNoCheck()
     QCOMPARE(driver.Run(QStringLiteral("@txtTXperUse 50")), QString());
     QLineEdit *edit = driver.Entry(Ctl::txtTXperUse);
 
-    QContextMenuEvent request(QContextMenuEvent::Keyboard, edit->rect().center(), edit->mapToGlobal(edit->rect().center()));
+    QContextMenuEvent request(QContextMenuEvent::Keyboard, edit->rect().center(),
+                              edit->mapToGlobal(edit->rect().center()));
     QApplication::sendEvent(edit, &request);
     QMenu *menu = nullptr;
     QTRY_VERIFY((menu = qobject_cast<QMenu *>(QApplication::activePopupWidget())));

@@ -2,9 +2,9 @@
 // calculator and its own entries, the check on leaving its entries, the replace-by date, the
 // answers for a target life, and the calculator itself left exactly as it was.
 
-#include "tests/support/windowtestmain.h"
 #include "tests/support/activewindow.h"
 #include "tests/support/guidriver.h"
+#include "tests/support/windowtestmain.h"
 
 #include "core/calcstate.h"
 #include "core/fieldreport.h"
@@ -192,8 +192,20 @@ void TestFieldPanels::workedRowsFollowTyping_data()
     QTest::addColumn<QString>("fieldLife");
     QTest::addColumn<QString>("batteryLife");
 
-    QTest::newRow("alkaline, -10 °C, reserve 20 %") << "" << "-10" << "20" << "0.25" << "6720" << "155.2" << "325.5";
-    QTest::newRow("NiCd, 20 °C") << "optNiCd" << "20" << "0" << "15" << "5000" << "90.4" << "116.2";
+    QTest::newRow("alkaline, -10 °C, reserve 20 %") << ""
+                                                    << "-10"
+                                                    << "20"
+                                                    << "0.25"
+                                                    << "6720"
+                                                    << "155.2"
+                                                    << "325.5";
+    QTest::newRow("NiCd, 20 °C") << "optNiCd"
+                                 << "20"
+                                 << "0"
+                                 << "15"
+                                 << "5000"
+                                 << "90.4"
+                                 << "116.2";
 }
 
 void TestFieldPanels::workedRowsFollowTyping()
@@ -264,20 +276,33 @@ void TestFieldPanels::leavingAnEntryChecksIt_data()
     QTest::addColumn<QString>("kept");
 
     const QString title = QStringLiteral("Entered value is outside of limits|");
-    QTest::newRow("too cold") << int(FieldEntry::Temperature) << "-21" << title + "Value must be between  -20 and  50" << "20";
-    QTest::newRow("too hot") << int(FieldEntry::Temperature) << "51" << title + "Value must be between  -20 and  50" << "20";
+    QTest::newRow("too cold") << int(FieldEntry::Temperature) << "-21" << title + "Value must be between  -20 and  50"
+                              << "20";
+    QTest::newRow("too hot") << int(FieldEntry::Temperature) << "51" << title + "Value must be between  -20 and  50"
+                             << "20";
     QTest::newRow("three decimals") << int(FieldEntry::SelfDischarge) << "0.125"
-                                    << title + "Value must be between  0 and  50" << "0.25";
-    QTest::newRow("self-discharge too high") << int(FieldEntry::SelfDischarge) << "50.01"
-                                             << title + "Value must be between  0 and  50" << "0.25";
+                                    << title + "Value must be between  0 and  50"
+                                    << "0.25";
+    QTest::newRow("self-discharge too high")
+        << int(FieldEntry::SelfDischarge) << "50.01" << title + "Value must be between  0 and  50"
+        << "0.25";
     // An emptied entry gets its value back without a word, as on the page.
-    QTest::newRow("reserve emptied") << int(FieldEntry::Reserve) << "" << "" << "0";
-    QTest::newRow("reserve 91") << int(FieldEntry::Reserve) << "91" << title + "Value must be between  0 and  90" << "0";
-    QTest::newRow("no target") << int(FieldEntry::TargetDays) << "0" << title + "Value must be between  1 and  36500" << "";
+    QTest::newRow("reserve emptied") << int(FieldEntry::Reserve) << ""
+                                     << ""
+                                     << "0";
+    QTest::newRow("reserve 91") << int(FieldEntry::Reserve) << "91" << title + "Value must be between  0 and  90"
+                                << "0";
+    QTest::newRow("no target") << int(FieldEntry::TargetDays) << "0" << title + "Value must be between  1 and  36500"
+                               << "";
     QTest::newRow("target too long") << int(FieldEntry::TargetDays) << "36501"
-                                     << title + "Value must be between  1 and  36500" << "";
-    QTest::newRow("a target empty stands") << int(FieldEntry::TargetDays) << "" << "" << "";
-    QTest::newRow("a good value stands") << int(FieldEntry::SelfDischarge) << "50" << "" << "50";
+                                     << title + "Value must be between  1 and  36500"
+                                     << "";
+    QTest::newRow("a target empty stands") << int(FieldEntry::TargetDays) << ""
+                                           << ""
+                                           << "";
+    QTest::newRow("a good value stands") << int(FieldEntry::SelfDischarge) << "50"
+                                         << ""
+                                         << "50";
 }
 
 void TestFieldPanels::leavingAnEntryChecksIt()
@@ -393,10 +418,16 @@ void TestFieldPanels::targetAnswers_data()
     QTest::addColumn<QString>("smallestCapacity");
 
     // 43 mAH a day at 10 uses: 325.5 days; 11 uses fall short. 13975 / 43 = 325.0, 13974 / 43 = 324.9.
-    QTest::newRow("325 days") << "325" << "10" << "13975";
-    QTest::newRow("one day") << "1" << "100" << "100";
+    QTest::newRow("325 days") << "325"
+                              << "10"
+                              << "13975";
+    QTest::newRow("one day") << "1"
+                             << "100"
+                             << "100";
     // Standby alone (0 uses) lasts 733 days on 14000 mAH.
-    QTest::newRow("a hundred years") << "36500" << "none within the limits" << "none within the limits";
+    QTest::newRow("a hundred years") << "36500"
+                                     << "none within the limits"
+                                     << "none within the limits";
 }
 
 void TestFieldPanels::targetAnswers()
@@ -436,8 +467,10 @@ void TestFieldPanels::everyInputAndResultIsNamed()
     }
     QCOMPARE(unnamed, QStringList());
     // The field life tells its chain; the bar tells what it draws.
-    QAccessibleInterface *life = QAccessible::queryAccessibleInterface(field->findChild<ResultBox *>(QStringLiteral("fld-life")));
-    QVERIFY(life->text(QAccessible::Description).startsWith(QStringLiteral("Rated capacity 14000 mAH → At -10 °C (60 %)")));
+    QAccessibleInterface *life =
+        QAccessible::queryAccessibleInterface(field->findChild<ResultBox *>(QStringLiteral("fld-life")));
+    QVERIFY(
+        life->text(QAccessible::Description).startsWith(QStringLiteral("Rated capacity 14000 mAH → At -10 °C (60 %)")));
     QAccessibleInterface *bar = QAccessible::queryAccessibleInterface(field->findChild<UseBar *>());
     QVERIFY(bar->text(QAccessible::Description).contains(QStringLiteral("Transmitting 15.3 mAH a day, 35.5 %")));
 }

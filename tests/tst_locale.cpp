@@ -1,5 +1,5 @@
-#include "tests/support/windowtestmain.h"
 #include "tests/support/activewindow.h"
+#include "tests/support/windowtestmain.h"
 
 #include "ui/calculatorwindow.h"
 #include "ui/qtcontrolview.h"
@@ -54,8 +54,7 @@ bool TestLocale::Open(const QLocale &locale)
     QLocale::setDefault(locale);
     window_ = std::make_unique<CalculatorWindow>();
     window_->View().SetMessageFunction([this](const QString &text, const QString &) { messages_ << text; });
-    return ActiveWindow::Show(window_.get())
-           && QTest::qWaitFor([] { return QApplication::focusWidget() != nullptr; });
+    return ActiveWindow::Show(window_.get()) && QTest::qWaitFor([] { return QApplication::focusWidget() != nullptr; });
 }
 
 QString TestLocale::Text(const char *name) const
@@ -104,22 +103,67 @@ void TestLocale::resultsUseTheRegionalSeparator_data()
 
     // Battery life and the total daily use pass through a text before the next step reads them
     // back: a separator that is written but not read would cut "2581,811" to 2581.
-    QTest::newRow("de_DE start") << german << start << "14000" << "43" << "325,5" << "6510";
-    QTest::newRow("de_DE intercom") << german << intercom << "14000" << "2581,8" << "5,4" << "108";
-    QTest::newRow("de_DE no use") << german << noUse << "14000" << "19,2" << "729,1" << "0";
-    QTest::newRow("de_DE response 20") << german << longResponse << "14000" << "48,9" << "286,2" << "5724";
-    QTest::newRow("de_DE 100000 mAH") << german << bigBattery << "100000" << "43" << "2325,5" << "46510";
-    QTest::newRow("fr_FR intercom") << french << intercom << "14000" << "2581,8" << "5,4" << "108";
-    QTest::newRow("fr_FR 100000 mAH") << french << bigBattery << "100000" << "43" << "2325,5" << "46510";
-    QTest::newRow("en_US start") << english << start << "14000" << "43" << "325.5" << "6510";
-    QTest::newRow("en_US intercom") << english << intercom << "14000" << "2581.8" << "5.4" << "108";
-    QTest::newRow("en_US 100000 mAH") << english << bigBattery << "100000" << "43" << "2325.5" << "46510";
-    QTest::newRow("de_CH 100000 mAH") << swiss << bigBattery << "100000" << "43" << "2325.5" << "46510";
+    QTest::newRow("de_DE start") << german << start << "14000"
+                                 << "43"
+                                 << "325,5"
+                                 << "6510";
+    QTest::newRow("de_DE intercom") << german << intercom << "14000"
+                                    << "2581,8"
+                                    << "5,4"
+                                    << "108";
+    QTest::newRow("de_DE no use") << german << noUse << "14000"
+                                  << "19,2"
+                                  << "729,1"
+                                  << "0";
+    QTest::newRow("de_DE response 20") << german << longResponse << "14000"
+                                       << "48,9"
+                                       << "286,2"
+                                       << "5724";
+    QTest::newRow("de_DE 100000 mAH") << german << bigBattery << "100000"
+                                      << "43"
+                                      << "2325,5"
+                                      << "46510";
+    QTest::newRow("fr_FR intercom") << french << intercom << "14000"
+                                    << "2581,8"
+                                    << "5,4"
+                                    << "108";
+    QTest::newRow("fr_FR 100000 mAH") << french << bigBattery << "100000"
+                                      << "43"
+                                      << "2325,5"
+                                      << "46510";
+    QTest::newRow("en_US start") << english << start << "14000"
+                                 << "43"
+                                 << "325.5"
+                                 << "6510";
+    QTest::newRow("en_US intercom") << english << intercom << "14000"
+                                    << "2581.8"
+                                    << "5.4"
+                                    << "108";
+    QTest::newRow("en_US 100000 mAH") << english << bigBattery << "100000"
+                                      << "43"
+                                      << "2325.5"
+                                      << "46510";
+    QTest::newRow("de_CH 100000 mAH") << swiss << bigBattery << "100000"
+                                      << "43"
+                                      << "2325.5"
+                                      << "46510";
     // A separator of more than one byte in UTF-8 (U+066B).
-    QTest::newRow("ar_EG intercom") << arabic << intercom << "14000" << "2581\u066B8" << "5\u066B4" << "108";
-    QTest::newRow("C start") << c << start << "14000" << "43" << "325.5" << "6510";
-    QTest::newRow("C intercom") << c << intercom << "14000" << "2581.8" << "5.4" << "108";
-    QTest::newRow("C no use") << c << noUse << "14000" << "19.2" << "729.1" << "0";
+    QTest::newRow("ar_EG intercom") << arabic << intercom << "14000"
+                                    << "2581\u066B8"
+                                    << "5\u066B4"
+                                    << "108";
+    QTest::newRow("C start") << c << start << "14000"
+                             << "43"
+                             << "325.5"
+                             << "6510";
+    QTest::newRow("C intercom") << c << intercom << "14000"
+                                << "2581.8"
+                                << "5.4"
+                                << "108";
+    QTest::newRow("C no use") << c << noUse << "14000"
+                              << "19.2"
+                              << "729.1"
+                              << "0";
 }
 
 void TestLocale::resultsUseTheRegionalSeparator()

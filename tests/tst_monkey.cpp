@@ -1,10 +1,10 @@
-#include "tests/support/windowtestmain.h"
 #include "tests/support/activewindow.h"
 #include "tests/support/monkeyaction.h"
 #include "tests/support/monkeychecks.h"
 #include "tests/support/monkeyplayer.h"
 #include "tests/support/monkeyshrinker.h"
 #include "tests/support/monkeywatchdog.h"
+#include "tests/support/windowtestmain.h"
 
 #include "ui/calculatorwindow.h"
 
@@ -83,7 +83,8 @@ std::optional<RunFailure> Run(const std::vector<MonkeyAction> &actions, Boxes bo
         if (player.BoxFaults().size() > faults)
             failure = MonkeyChecks::Failure{QStringLiteral("message box"), player.BoxFaults().back()};
         else if (QApplication::activeWindow() != &window)
-            failure = MonkeyChecks::Failure{QStringLiteral("window"), QStringLiteral("the window is not active after the action")};
+            failure = MonkeyChecks::Failure{QStringLiteral("window"),
+                                            QStringLiteral("the window is not active after the action")};
         else
             failure = checks.Check(window);
         watchdog.Disarm();
@@ -133,14 +134,18 @@ void TestMonkey::shortestFailures_data()
 
     QTest::newRow("spaces pasted over a value")
         << QStringList{"click txtTimesDay", R"(paste "   " by Shift+Insert)", "key Return"};
-    QTest::newRow("leading space of a restored value left alone")
-        << QStringList{"click txtTimesDay", "key Backspace", "key Tab", "key End", "key Backspace",
-                       "key Backspace", "key Return"};
+    QTest::newRow("leading space of a restored value left alone") << QStringList{
+        "click txtTimesDay", "key Backspace", "key Tab", "key End", "key Backspace", "key Backspace", "key Return"};
     QTest::newRow("input method text in a result box")
         << QStringList{"click txtBatteryLife", R"(paste "7" by input method commit)"};
     QTest::newRow("context menu of an entry whose click did not count")
-        << QStringList{"click txtTXperUse", R"(type "6")", R"(type "6")", "key Backspace", "click txtTimesDay",
-                       "key Backspace", R"(context menu on txtTXperUse, then "Undo")"};
+        << QStringList{"click txtTXperUse",
+                       R"(type "6")",
+                       R"(type "6")",
+                       "key Backspace",
+                       "click txtTimesDay",
+                       "key Backspace",
+                       R"(context menu on txtTXperUse, then "Undo")"};
 }
 
 void TestMonkey::shortestFailures()
@@ -173,7 +178,8 @@ void TestMonkey::randomUse_data()
     const int boxSeeds = std::max(1, seeds / 10);
     const int boxCount = Setting("ZMR_MONKEY_BOX_ACTIONS", std::max(1, count / 3));
     for (int seed = 1000 + first; seed < 1000 + first + boxSeeds; ++seed)
-        QTest::addRow("seed %d, %d actions, real message boxes", seed, boxCount) << quint64(seed) << boxCount << Boxes::Real;
+        QTest::addRow("seed %d, %d actions, real message boxes", seed, boxCount)
+            << quint64(seed) << boxCount << Boxes::Real;
 }
 
 void TestMonkey::randomUse()
@@ -221,11 +227,12 @@ void TestMonkey::randomUse()
     QString steps;
     for (const MonkeyAction &action : shortest)
         steps += QStringLiteral("\n    ") + action.Describe();
-    QFAIL(qPrintable(QStringLiteral("%1: %2: %3\nShortest list that fails on a fresh window (from %4 actions, %5 replays):%6")
-                         .arg(label, check, detail)
-                         .arg(failure->index + 1)
-                         .arg(replays)
-                         .arg(steps)));
+    QFAIL(qPrintable(
+        QStringLiteral("%1: %2: %3\nShortest list that fails on a fresh window (from %4 actions, %5 replays):%6")
+            .arg(label, check, detail)
+            .arg(failure->index + 1)
+            .arg(replays)
+            .arg(steps)));
 }
 
 WINDOW_TEST_MAIN(TestMonkey)

@@ -12,9 +12,9 @@
 #include <QLineEdit>
 #include <QPainter>
 #include <QPixmap>
-#include <QRegion>
 #include <QProcess>
 #include <QRadioButton>
+#include <QRegion>
 #include <QSvgRenderer>
 #include <QTest>
 #include <QWindow>
@@ -173,7 +173,8 @@ QImage TestScaling::GrabUnscaled() const
 QRect TestScaling::DeviceRect(const QWidget *control) const
 {
     const QRect r(control->mapTo(window_.get(), QPoint(0, 0)), control->size());
-    return QRect(QPoint(Device(r.left()), Device(r.top())), QPoint(Device(r.right() + 1) - 1, Device(r.bottom() + 1) - 1));
+    return QRect(QPoint(Device(r.left()), Device(r.top())),
+                 QPoint(Device(r.right() + 1) - 1, Device(r.bottom() + 1) - 1));
 }
 
 void TestScaling::windowScalesAsAWhole()
@@ -233,7 +234,8 @@ void TestScaling::logoIsDrawnFromTheVectorArtwork()
             if (!visible.contains(QPoint(int((x + 0.5) / Factor()), int((y + 0.5) / Factor()))))
                 continue;
             const auto difference = [](QRgb p, QRgb q) {
-                return (std::abs(qRed(p) - qRed(q)) + std::abs(qGreen(p) - qGreen(q)) + std::abs(qBlue(p) - qBlue(q))) / 3.0;
+                return (std::abs(qRed(p) - qRed(q)) + std::abs(qGreen(p) - qGreen(q)) + std::abs(qBlue(p) - qBlue(q)))
+                       / 3.0;
             };
             toSharp += difference(shown.pixel(x, y), sharp.pixel(x, y));
             toEnlarged += difference(shown.pixel(x, y), enlarged.pixel(x, y));
@@ -242,8 +244,9 @@ void TestScaling::logoIsDrawnFromTheVectorArtwork()
         }
     QVERIFY(count > area.width() * area.height() / 2);
     toSharp /= count, toEnlarged /= count, apart /= count;
-    const QByteArray detail = QByteArray::number(toSharp) + " from the vector drawing, " + QByteArray::number(toEnlarged)
-                              + " from the enlarged one, " + QByteArray::number(apart) + " between them";
+    const QByteArray detail = QByteArray::number(toSharp) + " from the vector drawing, "
+                              + QByteArray::number(toEnlarged) + " from the enlarged one, " + QByteArray::number(apart)
+                              + " between them";
     if (Factor() != 1)
         QVERIFY2(apart > 2, detail.constData()); // the comparison can tell the two apart
     QVERIFY2(toSharp < 0.5, detail.constData());
@@ -323,9 +326,11 @@ void TestScaling::textsScaleAndFitTheirBoxes()
         QVERIFY2(ink.right() < device.right() && ink.top() > device.top() && ink.bottom() < device.bottom(),
                  qPrintable(where));
         // Drawn at the screen's resolution, not enlarged from a smaller one or left at its size.
-        QVERIFY2(std::abs(ink.width() - Factor() * inkUnscaled.width()) <= 0.08 * Factor() * inkUnscaled.width() + 2 * Factor(),
+        QVERIFY2(std::abs(ink.width() - Factor() * inkUnscaled.width())
+                     <= 0.08 * Factor() * inkUnscaled.width() + 2 * Factor(),
                  qPrintable(where));
-        QVERIFY2(std::abs(ink.height() - Factor() * inkUnscaled.height()) <= 0.15 * Factor() * inkUnscaled.height() + 2 * Factor(),
+        QVERIFY2(std::abs(ink.height() - Factor() * inkUnscaled.height())
+                     <= 0.15 * Factor() * inkUnscaled.height() + 2 * Factor(),
                  qPrintable(where));
     }
     QCOMPARE(checked, 8 + 24 + 4); // buttons, labels, result boxes

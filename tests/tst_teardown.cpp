@@ -2,8 +2,8 @@
 // compositor's answer to that frame (on Wayland; elsewhere it goes at once), and a window test
 // ends with its own status and its whole report on every platform.
 
-#include "tests/support/windowtestmain.h"
 #include "tests/support/activewindow.h"
+#include "tests/support/windowtestmain.h"
 
 #include "ui/platform/framesettle.h"
 

@@ -2,13 +2,13 @@
 // the stacking, the window itself, the focus order, the start-up results, that every text fits,
 // and the over-a-day message in a real message box.
 
-#include "tests/support/windowtestmain.h"
 #include "tests/support/activewindow.h"
 #include "tests/support/windowtest.h"
+#include "tests/support/windowtestmain.h"
 
 #include "core/calcstate.h"
-#include "ui/calculatorwindow.h"
 #include "layout/layout.h"
+#include "ui/calculatorwindow.h"
 #include "ui/qtcontrolview.h"
 #include "ui/resultbox.h"
 #include "ui/wrapbutton.h"
@@ -22,9 +22,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
-#include <QScopedValueRollback>
 #include <QPointer>
 #include <QRadioButton>
+#include <QScopedValueRollback>
 #include <QScreen>
 #include <QStyleOptionFrame>
 #include <QSvgRenderer>
@@ -464,8 +464,10 @@ void TestWindow::controlAsDesigned()
     if (d->kind != Type::Picture) {
         const FontDesign font = FontOf(d->face);
         const QFontInfo info(w->font());
-        QVERIFY2(font.families.contains(info.family()),
-                 qPrintable(QStringLiteral("font family %1, expected one of %2").arg(info.family(), font.families.join(", "))));
+        QVERIFY2(
+            font.families.contains(info.family()),
+            qPrintable(
+                QStringLiteral("font family %1, expected one of %2").arg(info.family(), font.families.join(", "))));
         QCOMPARE(info.pixelSize(), PointsToPixels(font.points));
         QCOMPARE(info.bold(), font.weight >= QFont::Bold);
         QCOMPARE(info.weight() >= QFont::Black, font.weight >= QFont::Black);
@@ -475,7 +477,8 @@ void TestWindow::controlAsDesigned()
     if (auto *edit = qobject_cast<QLineEdit *>(w)) {
         QCOMPARE(edit->isReadOnly(), bool(d->other & IsReadOnly));
         QCOMPARE(edit->hasFrame(), !(d->other & Borderless));
-        QCOMPARE(edit->alignment() & Qt::AlignHorizontal_Mask, (d->other & IsCentred) ? Qt::AlignHCenter : Qt::AlignLeft);
+        QCOMPARE(edit->alignment() & Qt::AlignHorizontal_Mask,
+                 (d->other & IsCentred) ? Qt::AlignHCenter : Qt::AlignLeft);
     }
     if (auto *box = qobject_cast<ResultBox *>(w)) {
         QVERIFY(d->other & IsReadOnly);
@@ -484,7 +487,8 @@ void TestWindow::controlAsDesigned()
         QVERIFY(!(box->textInteractionFlags() & Qt::TextEditable));
     }
     if (auto *label = qobject_cast<QLabel *>(w)) {
-        QCOMPARE(label->alignment() & Qt::AlignHorizontal_Mask, (d->other & IsCentred) ? Qt::AlignHCenter : Qt::AlignLeft);
+        QCOMPARE(label->alignment() & Qt::AlignHorizontal_Mask,
+                 (d->other & IsCentred) ? Qt::AlignHCenter : Qt::AlignLeft);
         QCOMPARE(label->textFormat(), Qt::PlainText);
     }
     if (auto *button = qobject_cast<QAbstractButton *>(w))
@@ -553,11 +557,12 @@ void TestWindow::overlapsShowTheUpperControl()
     struct Overlap {
         Ctl upper, lower;
     };
-    for (const auto [upper, lower] : {Overlap{Ctl::txtCustom, Ctl::optCustom}, Overlap{Ctl::txtTotalUse, Ctl::txtCapacity},
-                                      Overlap{Ctl::txtTransmissions, Ctl::txtBatteryLife}, Overlap{Ctl::tolvane, Ctl::Image1},
-                                      Overlap{Ctl::radio, Ctl::Label2}, Overlap{Ctl::Frame2, Ctl::Label3},
-                                      Overlap{Ctl::txtCapacity, Ctl::Label12}, Overlap{Ctl::txtTXperUse, Ctl::Label9},
-                                      Overlap{Ctl::Label8, Ctl::Label7}, Overlap{Ctl::Label9, Ctl::Label8}}) {
+    for (const auto [upper, lower] :
+         {Overlap{Ctl::txtCustom, Ctl::optCustom}, Overlap{Ctl::txtTotalUse, Ctl::txtCapacity},
+          Overlap{Ctl::txtTransmissions, Ctl::txtBatteryLife}, Overlap{Ctl::tolvane, Ctl::Image1},
+          Overlap{Ctl::radio, Ctl::Label2}, Overlap{Ctl::Frame2, Ctl::Label3}, Overlap{Ctl::txtCapacity, Ctl::Label12},
+          Overlap{Ctl::txtTXperUse, Ctl::Label9}, Overlap{Ctl::Label8, Ctl::Label7},
+          Overlap{Ctl::Label9, Ctl::Label8}}) {
         QWidget *top = window.Control(upper);
         QWidget *below = window.Control(lower);
         const QRect a(top->mapTo(&window, QPoint()), top->size());
@@ -641,12 +646,12 @@ void TestWindow::windowCentredOnScreen()
     };
     // A window manager frames and places the window after it shows.
     QTRY_VERIFY2(offCentre() <= 2.0, qPrintable(QStringLiteral("frame %1,%2 %3x%4 on a screen of %5x%6")
-                                                     .arg(window.frameGeometry().x())
-                                                     .arg(window.frameGeometry().y())
-                                                     .arg(window.frameGeometry().width())
-                                                     .arg(window.frameGeometry().height())
-                                                     .arg(available.width())
-                                                     .arg(available.height())));
+                                                    .arg(window.frameGeometry().x())
+                                                    .arg(window.frameGeometry().y())
+                                                    .arg(window.frameGeometry().width())
+                                                    .arg(window.frameGeometry().height())
+                                                    .arg(available.width())
+                                                    .arg(available.height())));
     QCOMPARE(window.size(), QSize(601, 372));
 }
 
@@ -678,11 +683,11 @@ void TestWindow::tabOrder_data()
     QTest::addColumn<std::optional<Ctl>>("select");
     QTest::addColumn<QStringList>("cycle");
     const QStringList entries{"txtTimesDay", "txtRespondTime", "txtTXperUse", "txtAvgTXTime", "txtAvgRXTime"};
-    QTest::newRow("start") << std::optional<Ctl>()
-                           << (QStringList{"optZMR130", "optAlkaline", "optTurnoff"} + entries);
+    QTest::newRow("start") << std::optional<Ctl>() << (QStringList{"optZMR130", "optAlkaline", "optTurnoff"} + entries);
     QTest::newRow("ZMR-270") << std::optional<Ctl>(Ctl::optZMR270)
                              << (QStringList{"optZMR270", "optAlkaline", "optTurnoff"} + entries);
-    QTest::newRow("NiCd") << std::optional<Ctl>(Ctl::optNiCd) << (QStringList{"optZMR130", "optNiCd", "optTurnoff"} + entries);
+    QTest::newRow("NiCd") << std::optional<Ctl>(Ctl::optNiCd)
+                          << (QStringList{"optZMR130", "optNiCd", "optTurnoff"} + entries);
     QTest::newRow("custom") << std::optional<Ctl>(Ctl::optCustom)
                             << (QStringList{"optZMR130", "optCustom", "txtCustom", "optTurnoff"} + entries);
     QTest::newRow("intercom") << std::optional<Ctl>(Ctl::optIntercom)
@@ -894,8 +899,9 @@ void TestWindow::captionFits()
                                     .arg(name)
                                     .arg(x)
                                     .arg(y)
-                                    .arg(window.childAt(offset + QPoint(x, y)) ? window.childAt(offset + QPoint(x, y))->objectName()
-                                                                               : QStringLiteral("the window"))));
+                                    .arg(window.childAt(offset + QPoint(x, y))
+                                             ? window.childAt(offset + QPoint(x, y))->objectName()
+                                             : QStringLiteral("the window"))));
         }
     QVERIFY(inked > 0);
 }

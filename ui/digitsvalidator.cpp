@@ -2,8 +2,7 @@
 
 #include "core/entrylimits.h"
 
-DigitsValidator::DigitsValidator(Ctl entry, QObject *parent)
-    : QValidator(parent), entry_(entry)
+DigitsValidator::DigitsValidator(Ctl entry, QObject *parent) : QValidator(parent), entry_(entry)
 {
 }
 

@@ -69,10 +69,11 @@ EventBinding::EventBinding(QWidget *window, const std::array<QWidget *, CtlCount
             // Every change of state, not only a click: the arrow keys and an assistive tool's
             // toggle select without one. An option runs its handler when it becomes selected.
             const bool option = Layout::Of(id).kind == Kind::Option;
-            connect(static_cast<QAbstractButton *>(widget), &QAbstractButton::toggled, this, [this, id, option](bool on) {
-                if (Delivers() && (on || !option))
-                    events_.Clicked(id);
-            });
+            connect(static_cast<QAbstractButton *>(widget), &QAbstractButton::toggled, this,
+                    [this, id, option](bool on) {
+                        if (Delivers() && (on || !option))
+                            events_.Clicked(id);
+                    });
         }
     }
 }

@@ -21,9 +21,10 @@ FieldOpener::FieldOpener(QWidget *window, const std::array<QWidget *, CtlCount> 
                          const ControlView &shown)
     : QObject(window), window_(window), state_(state), shown_(shown)
 {
-    command_ = new QAction(QStringLiteral("&") + QString::fromUtf8(FieldTexts::OpenCommand.data(),
-                                                                   qsizetype(FieldTexts::OpenCommand.size())),
-                           this);
+    command_ =
+        new QAction(QStringLiteral("&")
+                        + QString::fromUtf8(FieldTexts::OpenCommand.data(), qsizetype(FieldTexts::OpenCommand.size())),
+                    this);
     command_->setObjectName(QStringLiteral("openFieldWindow"));
     command_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_F));
     command_->setShortcutContext(Qt::WindowShortcut);
@@ -39,16 +40,16 @@ FieldOpener::FieldOpener(QWidget *window, const std::array<QWidget *, CtlCount> 
     for (std::size_t i = 0; i < CtlCount; ++i) {
         const Ctl id = static_cast<Ctl>(i);
         if (EntryHandlers::IsEntry(id))
-            connect(static_cast<QLineEdit *>(controls[i]), &QLineEdit::textChanged, this, &FieldOpener::OnCalculatorChanged);
+            connect(static_cast<QLineEdit *>(controls[i]), &QLineEdit::textChanged, this,
+                    &FieldOpener::OnCalculatorChanged);
         else if (SelectionHandlers::IsSelection(id))
             connect(static_cast<QAbstractButton *>(controls[i]), &QAbstractButton::toggled, this,
                     &FieldOpener::OnCalculatorChanged);
         else if (auto *box = qobject_cast<ResultBox *>(controls[i]))
             // A result a handler writes with no entry's text changing (a value put back): once
             // the handler is done.
-            connect(box, &ResultBox::textChanged, this, [this] {
-                QTimer::singleShot(0, this, &FieldOpener::OnCalculatorChanged);
-            });
+            connect(box, &ResultBox::textChanged, this,
+                    [this] { QTimer::singleShot(0, this, &FieldOpener::OnCalculatorChanged); });
     }
 }
 
@@ -74,9 +75,9 @@ void FieldOpener::PlaceBesideCalculator()
     const QRect frame = window_->frameGeometry();
     const QSize margins = frame.size() - window_->geometry().size();
     const QRect free = screen->availableGeometry();
-    const ScreenRect place = PlaceBeside({frame.x(), frame.y(), frame.width(), frame.height()},
-                                         field_->width() + margins.width(), field_->height() + margins.height(),
-                                         {free.x(), free.y(), free.width(), free.height()});
+    const ScreenRect place =
+        PlaceBeside({frame.x(), frame.y(), frame.width(), frame.height()}, field_->width() + margins.width(),
+                    field_->height() + margins.height(), {free.x(), free.y(), free.width(), free.height()});
     field_->move(place.left, place.top);
 }
 

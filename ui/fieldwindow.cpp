@@ -6,10 +6,10 @@
 #include "core/fieldtexts.h"
 #include "core/replacedate.h"
 #include "ui/messagebox.h"
+#include "ui/platform/windowactivation.h"
 #include "ui/resultbox.h"
 #include "ui/usebar.h"
 #include "ui/windowstyle.h"
-#include "ui/platform/windowactivation.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -17,9 +17,9 @@
 #include <QDateEdit>
 #include <QFocusEvent>
 #include <QGridLayout>
+#include <QGroupBox>
 #include <QHideEvent>
 #include <QKeyEvent>
-#include <QGroupBox>
 #include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>

@@ -7,8 +7,7 @@
 
 #include <algorithm>
 
-FocusChain::FocusChain(const std::array<QWidget *, CtlCount> &controls)
-    : controls_(controls)
+FocusChain::FocusChain(const std::array<QWidget *, CtlCount> &controls) : controls_(controls)
 {
 }
 

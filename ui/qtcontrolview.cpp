@@ -2,9 +2,9 @@
 
 #include "core/controlevents.h"
 #include "ui/messagebox.h"
-#include "ui/resultbox.h"
 #include "ui/platform/windowactivation.h"
 #include "ui/platform/windowstateguard.h"
+#include "ui/resultbox.h"
 
 #include <QCheckBox>
 #include <QGridLayout>
@@ -78,8 +78,8 @@ void QtControlView::SetColor(Ctl id, bool background, Rgb color)
 {
     QWidget *w = controls_[Index(id)];
     const bool isEdit = qobject_cast<QLineEdit *>(w) != nullptr;
-    const QPalette::ColorRole role = background ? (isEdit ? QPalette::Base : QPalette::Window)
-                                                : (isEdit ? QPalette::Text : QPalette::WindowText);
+    const QPalette::ColorRole role =
+        background ? (isEdit ? QPalette::Base : QPalette::Window) : (isEdit ? QPalette::Text : QPalette::WindowText);
     QPalette palette = w->palette();
     palette.setColor(role, QColor(color.red, color.green, color.blue));
     w->setPalette(palette);

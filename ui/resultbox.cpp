@@ -2,8 +2,7 @@
 
 #include <QAccessible>
 
-ResultBox::ResultBox(const QString &text, QWidget *parent)
-    : QLabel(text, parent)
+ResultBox::ResultBox(const QString &text, QWidget *parent) : QLabel(text, parent)
 {
     setTextFormat(Qt::PlainText);
     setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);

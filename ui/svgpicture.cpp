@@ -2,8 +2,7 @@
 
 #include <QPainter>
 
-SvgPicture::SvgPicture(const QString &resource, QWidget *parent)
-    : QWidget(parent), renderer_(resource)
+SvgPicture::SvgPicture(const QString &resource, QWidget *parent) : QWidget(parent), renderer_(resource)
 {
 }
 

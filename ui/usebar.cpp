@@ -12,8 +12,7 @@ constexpr std::array<QRgb, 6> Colours{0xE69F00, 0x56B4E9, 0x009E73, 0xF0E442, 0x
 
 } // namespace
 
-UseBar::UseBar(QWidget *parent)
-    : QWidget(parent)
+UseBar::UseBar(QWidget *parent) : QWidget(parent)
 {
     setMinimumHeight(18);
 }

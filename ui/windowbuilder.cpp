@@ -1,7 +1,7 @@
 #include "ui/windowbuilder.h"
 
-#include "ui/digitsvalidator.h"
 #include "layout/layout.h"
+#include "ui/digitsvalidator.h"
 #include "ui/resultbox.h"
 #include "ui/svgpicture.h"
 #include "ui/windowstyle.h"
@@ -21,11 +21,7 @@ namespace {
 // the window's font there while the controls are built, no font loads that nothing shows.
 class BuildFont {
 public:
-    explicit BuildFont(const QFont &font)
-        : application_(QApplication::font())
-    {
-        QApplication::setFont(font);
-    }
+    explicit BuildFont(const QFont &font) : application_(QApplication::font()) { QApplication::setFont(font); }
     ~BuildFont() { QApplication::setFont(application_); }
     BuildFont(const BuildFont &) = delete;
     BuildFont &operator=(const BuildFont &) = delete;

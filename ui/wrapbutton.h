@@ -12,8 +12,7 @@ class QCheckBox;
 
 // An option button or check box whose caption wraps within the control's width; clicking the
 // caption or the indicator selects it. It paints itself and otherwise behaves as its base.
-template <class Base>
-class WrapButton : public Base {
+template <class Base> class WrapButton : public Base {
 public:
     using Base::Base;
 
@@ -30,8 +29,8 @@ public:
     {
         QStyleOptionButton option;
         this->initStyleOption(&option);
-        const int size = this->style()->pixelMetric(IsCheck ? QStyle::PM_IndicatorWidth : QStyle::PM_ExclusiveIndicatorWidth,
-                                                    &option, this);
+        const int size = this->style()->pixelMetric(
+            IsCheck ? QStyle::PM_IndicatorWidth : QStyle::PM_ExclusiveIndicatorWidth, &option, this);
         return std::min(size, this->height());
     }
 

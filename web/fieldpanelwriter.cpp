@@ -1,11 +1,11 @@
 #include "web/fieldpanelwriter.h"
 
-#include "core/fieldtexts.h"
-#include "core/xmltext.h"
 #include "core/entrylimits.h"
 #include "core/fieldconditions.h"
 #include "core/fieldpanel.h"
 #include "core/fieldreport.h"
+#include "core/fieldtexts.h"
+#include "core/xmltext.h"
 
 #include <array>
 #include <string_view>
@@ -43,16 +43,16 @@ std::string Entry(const EntryText &e)
     const std::string id = FieldPanel::EntryName(e.entry);
     const std::string limits = FieldValueText(e.entry, row.low, ".") + " to " + FieldValueText(e.entry, row.high, ".");
     return "<div class=\"fld-row\"><label for=\"" + id + "\">" + XmlText::Escaped(e.label) + "</label>"
-        + "<span class=\"fld-value\"><input type=\"text\" id=\"" + id + "\" class=\"fld-entry\" inputmode=\""
-        + std::string(e.inputMode) + "\" autocomplete=\"off\" spellcheck=\"false\" aria-describedby=\"" + id
-        + "-unit\"><span id=\"" + id + "-unit\" class=\"fld-unit\">" + XmlText::Escaped(row.unit.substr(1)) + " ("
-        + limits + ")</span></span></div>\n";
+           + "<span class=\"fld-value\"><input type=\"text\" id=\"" + id + "\" class=\"fld-entry\" inputmode=\""
+           + std::string(e.inputMode) + "\" autocomplete=\"off\" spellcheck=\"false\" aria-describedby=\"" + id
+           + "-unit\"><span id=\"" + id + "-unit\" class=\"fld-unit\">" + XmlText::Escaped(row.unit.substr(1)) + " ("
+           + limits + ")</span></span></div>\n";
 }
 
 std::string Heading(int panel)
 {
     return "<h2 id=\"fld-title-" + std::to_string(panel) + "\" class=\"f-bold\">" + std::string(Titles[panel])
-        + "</h2>\n";
+           + "</h2>\n";
 }
 
 std::string Result(std::string_view id, std::string_view label, std::string_view unit, bool announced)
@@ -60,7 +60,8 @@ std::string Result(std::string_view id, std::string_view label, std::string_view
     // An announced result is written into the panels' one live region, once typing pauses.
     const std::string live = announced ? "" : " aria-live=\"off\"";
     std::string out = "<div class=\"fld-row\"><label for=\"" + std::string(id) + "\">" + XmlText::Escaped(label)
-        + "</label><span class=\"fld-value\"><output id=\"" + std::string(id) + "\"" + live + "></output>";
+                      + "</label><span class=\"fld-value\"><output id=\"" + std::string(id) + "\"" + live
+                      + "></output>";
     if (!unit.empty())
         out += " <span id=\"" + std::string(id) + "-unit\" class=\"fld-unit\">" + XmlText::Escaped(unit) + "</span>";
     return out + "</span></div>\n";
@@ -78,22 +79,22 @@ std::string FieldPanelWriter::Html() const
     out += "<svg class=\"fld-bar\" aria-hidden=\"true\" focusable=\"false\">";
     for (std::size_t i = 0; i < DailyUseParts.size(); ++i)
         out += "<rect id=\"fld-use-" + std::to_string(i) + "-bar\" class=\"fld-part fld-part-" + std::to_string(i)
-            + "\" x=\"0\" y=\"0\" width=\"0\" height=\"100%\"></rect>";
+               + "\" x=\"0\" y=\"0\" width=\"0\" height=\"100%\"></rect>";
     out += "</svg>\n<table class=\"fld-uses\" aria-labelledby=\"fld-title-0\"><thead><tr>";
     for (const std::string_view column : Columns)
         out += "<th scope=\"col\">" + std::string(column) + "</th>";
     out += "</tr></thead><tbody>\n";
     for (std::size_t i = 0; i < DailyUseParts.size(); ++i) {
         const std::string id = "fld-use-" + std::to_string(i);
-        out += "<tr><th scope=\"row\"><span class=\"fld-swatch fld-part fld-part-" + std::to_string(i)
-            + "\"></span>" + XmlText::Escaped(DailyUseParts[i].name) + "</th><td id=\"" + id + "-mah\"></td><td id=\"" + id
-            + "-share\"></td></tr>\n";
+        out += "<tr><th scope=\"row\"><span class=\"fld-swatch fld-part fld-part-" + std::to_string(i) + "\"></span>"
+               + XmlText::Escaped(DailyUseParts[i].name) + "</th><td id=\"" + id + "-mah\"></td><td id=\"" + id
+               + "-share\"></td></tr>\n";
     }
     out += "</tbody></table>\n</section>\n";
 
     out += "<section class=\"fld-panel\" aria-labelledby=\"fld-title-1\">\n" + Heading(1);
-    out += "<div class=\"fld-row\"><label class=\"fld-switch\"><input type=\"checkbox\" id=\"" + std::string(FieldPanel::SwitchName) + "\"><span>"
-        + std::string(SwitchText) + "</span></label></div>\n";
+    out += "<div class=\"fld-row\"><label class=\"fld-switch\"><input type=\"checkbox\" id=\""
+           + std::string(FieldPanel::SwitchName) + "\"><span>" + std::string(SwitchText) + "</span></label></div>\n";
     for (const EntryText &e : EntryTexts)
         if (e.entry != FieldEntry::TargetDays)
             out += Entry(e);
@@ -101,7 +102,8 @@ std::string FieldPanelWriter::Html() const
     out += "<div id=\"fld-field\" hidden>\n<ol class=\"fld-chain\" aria-label=\"" + std::string(ChainName) + "\">";
     for (int i = 0; i < 6; ++i) {
         const std::string id = "fld-chain-" + std::to_string(i);
-        out += "<li><span id=\"" + id + "-label\"></span> <span id=\"" + id + "-value\" class=\"fld-number\"></span></li>";
+        out +=
+            "<li><span id=\"" + id + "-label\"></span> <span id=\"" + id + "-value\" class=\"fld-number\"></span></li>";
     }
     out += "</ol>\n";
     out += Result(FieldPanel::LifeName, LifeLabel, "days", true);
@@ -134,7 +136,8 @@ std::string FieldPanelWriter::Characters() const
         for (const FieldEntryRow &row : FieldEntries)
             out += FieldLimitMessage(row.entry, separator);
     // The chain's words and every digit and sign its numbers take.
-    out += "Rated capacity At °C ( %) Less the reserve of Usable Lost to self-discharge of a month Field life "
-           "→ 0123456789.,- mAH days; ";
+    out +=
+        "Rated capacity At °C ( %) Less the reserve of Usable Lost to self-discharge of a month Field life "
+        "→ 0123456789.,- mAH days; ";
     return out;
 }

@@ -36,8 +36,7 @@ int Packed(Rgb c)
 
 } // namespace
 
-PageControlView::PageControlView(std::string separator)
-    : UserView(std::move(separator))
+PageControlView::PageControlView(std::string separator) : UserView(std::move(separator))
 {
 }
 

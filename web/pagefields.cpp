@@ -6,7 +6,6 @@
 
 #include <emscripten.h>
 
-
 // The panels' side of each operation lives in the page's script (zmrFields); these only pass it on.
 // clang-format off
 EM_JS(void, FieldsText, (const char *name, const char *text), { zmrFields.text(UTF8ToString(name), UTF8ToString(text)); });
@@ -106,9 +105,9 @@ void PageFields::Show()
         Write(std::string(FieldPanel::SmallestCapacityName), answer(report.target->smallestCapacityMah));
         WriteFlag("fld-smallest-capacity-unit", "hidden", !report.target->smallestCapacityMah);
         announced += (announced.empty() ? "" : " ") + std::string("Most uses a day: ")
-            + answer(report.target->mostUsesPerDay) + ". Smallest capacity: "
-            + answer(report.target->smallestCapacityMah)
-            + (report.target->smallestCapacityMah ? " mAH." : ".");
+                     + answer(report.target->mostUsesPerDay)
+                     + ". Smallest capacity: " + answer(report.target->smallestCapacityMah)
+                     + (report.target->smallestCapacityMah ? " mAH." : ".");
     }
     Write("announce:fld-announce", announced);
 }

@@ -1,10 +1,10 @@
 // The page's start and the entry points through which its script delivers the page's events.
-#include "session/calculation.h"
 #include "chart/chartoutput.h"
 #include "core/entrylimits.h"
 #include "core/linkfragment.h"
 #include "core/numbertext.h"
 #include "layout/layout.h"
+#include "session/calculation.h"
 #include "session/session.h"
 #include "web/pagecontrolview.h"
 #include "web/pagefields.h"
@@ -207,7 +207,8 @@ EMSCRIPTEN_KEEPALIVE void zmr_key_play(int id, const char *name, int shift, int 
 
 // An insertion into an entry as the browser names it (typing, a paste, a drop...), of data (when
 // has is set) over the selection start to end of the entry's text: whether the entry takes it.
-EMSCRIPTEN_KEEPALIVE int zmr_insert(int id, const char *kind, int has, const char *data, const char *text, int start, int end)
+EMSCRIPTEN_KEEPALIVE int zmr_insert(int id, const char *kind, int has, const char *data, const char *text, int start,
+                                    int end)
 {
     if (!Valid(id))
         return 0;

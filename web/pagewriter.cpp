@@ -3,8 +3,8 @@
 #include "core/calcbattery.h"
 #include "core/entrylimits.h"
 #include "core/linkfragment.h"
-#include "web/fieldpanelwriter.h"
 #include "core/xmltext.h"
+#include "web/fieldpanelwriter.h"
 
 #include <algorithm>
 #include <array>
@@ -146,7 +146,8 @@ std::string Filled(const std::string &text, const std::map<std::string, std::str
         }
         const auto value = values.find(text.substr(open + 1, close - open - 1));
         if (value == values.end())
-            throw std::runtime_error("the template names " + text.substr(open, close - open + 1) + ", which has no value");
+            throw std::runtime_error("the template names " + text.substr(open, close - open + 1)
+                                     + ", which has no value");
         out.append(text, at, open - at);
         out += value->second;
         at = close + 1;
@@ -183,8 +184,7 @@ std::vector<PageWriter::Row> PageWriter::Rows(std::optional<Ctl> container) cons
     for (const ControlLayout &c : Layout::Controls())
         if (c.container == container && (TakesFocus(c) || c.kind == Kind::Frame))
             anchors.push_back(c.id);
-    std::stable_sort(anchors.begin(), anchors.end(),
-                     [](Ctl a, Ctl b) { return FocusPosition(a) < FocusPosition(b); });
+    std::stable_sort(anchors.begin(), anchors.end(), [](Ctl a, Ctl b) { return FocusPosition(a) < FocusPosition(b); });
     for (const Ctl a : anchors)
         rows.push_back({{}, {}, a, {}});
 
@@ -232,9 +232,8 @@ std::vector<PageWriter::Row> PageWriter::Rows(std::optional<Ctl> container) cons
     // A text on no control's line stands on its own, above the first line below it.
     std::stable_sort(loose.begin(), loose.end());
     for (auto it = loose.rbegin(); it != loose.rend(); ++it) {
-        const auto below = std::find_if(rows.begin(), rows.end(), [&](const Row &r) {
-            return r.anchor && Layout::Of(*r.anchor).top >= it->first;
-        });
+        const auto below = std::find_if(
+            rows.begin(), rows.end(), [&](const Row &r) { return r.anchor && Layout::Of(*r.anchor).top >= it->first; });
         rows.insert(below, Row{{it->second}, {}, std::nullopt, {}});
     }
     // Texts on the same line that stand alone make one line, in their order from the left.
@@ -270,22 +269,22 @@ void PageWriter::Control(std::string &out, Ctl id) const
             // A read-only text, so that a screen reader reads its value when it takes the focus (as
             // a status it would read only the name); its changes are still announced politely.
             out += "<output id=\"" + name + "\"" + common + " result\" tabindex=\"-1\" role=\"textbox\""
-                + " aria-readonly=\"true\" aria-live=\"polite\"" + label + describedBy + ">"
-                + text + "</output>";
+                   + " aria-readonly=\"true\" aria-live=\"polite\"" + label + describedBy + ">" + text + "</output>";
         } else {
-            out += "<input type=\"text\" id=\"" + name + "\"" + common + " entry\" inputmode=\"numeric\" value=\"" + text + "\" autocomplete=\"off\" spellcheck=\"false\""
-                + title + label + describedBy + hidden + focus + ">";
+            out += "<input type=\"text\" id=\"" + name + "\"" + common + " entry\" inputmode=\"numeric\" value=\""
+                   + text + "\" autocomplete=\"off\" spellcheck=\"false\"" + title + label + describedBy + hidden
+                   + focus + ">";
         }
         break;
     case Kind::Option:
     case Kind::CheckBox: {
         const bool option = c.kind == Kind::Option;
         out += "<label id=\"" + name + "-box\"" + common + " choice\"" + title + hidden + "><input type=\""
-            + (option ? "radio" : "checkbox") + "\" id=\"" + name + "\"";
+               + (option ? "radio" : "checkbox") + "\" id=\"" + name + "\"";
         if (option)
             out += " name=\"" + std::string(Layout::Of(*c.container).name) + "\"";
-        out += std::string((c.flags & Selected) ? " checked" : "") + focus
-            + describedBy + "><span>" + text + "</span></label>";
+        out += std::string((c.flags & Selected) ? " checked" : "") + focus + describedBy + "><span>" + text
+               + "</span></label>";
         break;
     }
     case Kind::Label:
@@ -293,7 +292,7 @@ void PageWriter::Control(std::string &out, Ctl id) const
         break;
     case Kind::Picture:
         out += "<img id=\"" + name + "\"" + common + " picture\" src=\"logo.svg\" alt=\""
-            + Escaped(c.accessibleName ? c.accessibleName : "") + "\">";
+               + Escaped(c.accessibleName ? c.accessibleName : "") + "\">";
         break;
     case Kind::Frame:
         out += "<fieldset id=\"" + name + "\"" + common + " frame\"" + label + ">";
@@ -321,9 +320,13 @@ void PageWriter::RowMarkup(std::string &out, const Row &row) const
     out += "</div>\n";
 }
 
-PageWriter::PageWriter() : folder_(ZMR_WEB_TEMPLATES) {}
+PageWriter::PageWriter() : folder_(ZMR_WEB_TEMPLATES)
+{
+}
 
-PageWriter::PageWriter(std::string folder) : folder_(std::move(folder)) {}
+PageWriter::PageWriter(std::string folder) : folder_(std::move(folder))
+{
+}
 
 std::string PageWriter::Html() const
 {
@@ -344,12 +347,11 @@ std::string PageWriter::Html() const
     }
     if (inResults)
         window += "</section>\n";
-    return Filled(WithoutComments(ReadTemplate("index.html"), "<!--", "-->"),
-                  {{"TITLE", Escaped(Layout::Title)},
-                   {"NAVY", Colour(Navy)},
-                   {"WINDOW_NAME", Layout::WindowName},
-                   {"WINDOW", window},
-                   {"PANELS", FieldPanelWriter().Html()}});
+    return Filled(WithoutComments(ReadTemplate("index.html"), "<!--", "-->"), {{"TITLE", Escaped(Layout::Title)},
+                                                                               {"NAVY", Colour(Navy)},
+                                                                               {"WINDOW_NAME", Layout::WindowName},
+                                                                               {"WINDOW", window},
+                                                                               {"PANELS", FieldPanelWriter().Html()}});
 }
 
 std::string PageWriter::Css(const Fonts &fonts) const
@@ -358,15 +360,15 @@ std::string PageWriter::Css(const Fonts &fonts) const
     for (const FontStyle style : {FontStyle::Regular, FontStyle::Bold}) {
         const FontFace &f = Layout::FaceOf(style);
         faces += std::string("@font-face{font-family:\"") + f.family + "\";font-weight:" + (f.bold ? "700" : "400")
-            + ";src:url(data:font/woff2;base64," + Base64(f.bold ? fonts.bold : fonts.regular)
-            + ") format(\"woff2\")}\n";
+                 + ";src:url(data:font/woff2;base64," + Base64(f.bold ? fonts.bold : fonts.regular)
+                 + ") format(\"woff2\")}\n";
     }
     // The families everywhere; the designed sizes only in the designed window.
     std::string fixed;
     for (const FontStyle style : {FontStyle::Regular, FontStyle::Bold, FontStyle::Band, FontStyle::Title}) {
         const FontFace &f = Layout::FaceOf(style);
         faces += std::string(".") + FontClass(style) + "{font-family:\"" + f.family + "\",\"" + f.fallback
-            + "\",sans-serif;font-weight:" + (f.bold ? "700" : "400") + "}\n";
+                 + "\",sans-serif;font-weight:" + (f.bold ? "700" : "400") + "}\n";
         fixed += std::string(Fixed) + " ." + FontClass(style) + "{font-size:" + std::to_string(f.pixelSize) + "px}\n";
     }
     const auto controls = Layout::Controls();
@@ -375,8 +377,8 @@ std::string PageWriter::Css(const Fonts &fonts) const
         const bool choice = c.kind == Kind::Option || c.kind == Kind::CheckBox;
         fixed += std::string(Fixed) + " #" + c.name + (choice ? "-box" : "");
         fixed += "{left:" + Px(c.left) + ";top:" + Px(c.top) + ";width:" + Px(c.width) + ";height:" + Px(c.height)
-            + ";z-index:" + std::to_string(controls.size() - i) + ";background:" + Colour(c.back)
-            + ";color:" + Colour(c.fore);
+                 + ";z-index:" + std::to_string(controls.size() - i) + ";background:" + Colour(c.back)
+                 + ";color:" + Colour(c.fore);
         if (c.flags & Centred)
             fixed += ";text-align:center";
         if (c.kind == Kind::Label && !(c.flags & WordWrap))
@@ -388,16 +390,15 @@ std::string PageWriter::Css(const Fonts &fonts) const
     // and a little room around it, in em.
     const int width = Layout::Pixels(Layout::ClientWidth), height = Layout::Pixels(Layout::ClientHeight);
     const auto em = [](int pixels) { return std::to_string((pixels + 15) / 16) + "em"; };
-    return Filled(WithoutComments(ReadTemplate("page.css"), "/*", "*/"),
-                  {{"FACES", faces},
-                   {"FIXED", fixed},
-                   {"WIDTH", std::to_string(width) + "px"},
-                   {"HEIGHT", std::to_string(height) + "px"},
-                   {"WIDE", em(width + 16)},
-                   {"TALL", em(height + 8)},
-                   {"WHITE", Colour(White)},
-                   {"BLACK", Colour(Black)},
-                   {"NAVY", Colour(Navy)}});
+    return Filled(WithoutComments(ReadTemplate("page.css"), "/*", "*/"), {{"FACES", faces},
+                                                                          {"FIXED", fixed},
+                                                                          {"WIDTH", std::to_string(width) + "px"},
+                                                                          {"HEIGHT", std::to_string(height) + "px"},
+                                                                          {"WIDE", em(width + 16)},
+                                                                          {"TALL", em(height + 8)},
+                                                                          {"WHITE", Colour(White)},
+                                                                          {"BLACK", Colour(Black)},
+                                                                          {"NAVY", Colour(Navy)}});
 }
 
 std::string PageWriter::ReadTemplate(const char *name) const
@@ -415,10 +416,11 @@ std::string PageWriter::Manifest() const
 {
     // The short name goes under a home-screen icon, which holds about twelve characters.
     const std::string name = Escaped(Layout::Title);
-    std::string icons = "{\"src\": \"icon.svg\", \"sizes\": \"any\", \"type\": \"image/svg+xml\", \"purpose\": \"any\"}";
+    std::string icons =
+        "{\"src\": \"icon.svg\", \"sizes\": \"any\", \"type\": \"image/svg+xml\", \"purpose\": \"any\"}";
     for (const int size : IconSizes)
-        icons += ",\n    {\"src\": \"icon-" + std::to_string(size) + ".png\", \"sizes\": \"" + std::to_string(size) + "x"
-            + std::to_string(size) + "\", \"type\": \"image/png\", \"purpose\": \"any\"}";
+        icons += ",\n    {\"src\": \"icon-" + std::to_string(size) + ".png\", \"sizes\": \"" + std::to_string(size)
+                 + "x" + std::to_string(size) + "\", \"type\": \"image/png\", \"purpose\": \"any\"}";
     return "{\n  \"name\": \"" + name + "\",\n  \"short_name\": \"" + Escaped(ShortName) + "\",\n"
            "  \"start_url\": \"./index.html\",\n  \"scope\": \"./\",\n  \"display\": \"standalone\",\n"
            "  \"background_color\": \"" + Colour(White) + "\",\n  \"theme_color\": \"" + Colour(Navy) + "\",\n"

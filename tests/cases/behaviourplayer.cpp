@@ -11,18 +11,27 @@
 
 namespace {
 
-constexpr std::array Entries{Ctl::txtTimesDay, Ctl::txtRespondTime, Ctl::txtTXperUse,
-                             Ctl::txtAvgTXTime, Ctl::txtAvgRXTime, Ctl::txtCustom};
+constexpr std::array Entries{Ctl::txtTimesDay,  Ctl::txtRespondTime, Ctl::txtTXperUse,
+                             Ctl::txtAvgTXTime, Ctl::txtAvgRXTime,   Ctl::txtCustom};
 constexpr std::array Results{Ctl::txtCapacity, Ctl::txtTotalUse, Ctl::txtBatteryLife, Ctl::txtTransmissions};
-constexpr std::array Choices{Ctl::optZMR130, Ctl::optZMR270, Ctl::optAlkaline, Ctl::optNiCd,
+constexpr std::array Choices{Ctl::optZMR130, Ctl::optZMR270,  Ctl::optAlkaline, Ctl::optNiCd,
                              Ctl::optCustom, Ctl::optTurnoff, Ctl::optIntercom, Ctl::ckbBatterySaver};
 constexpr std::array Optional{Ctl::txtCustom, Ctl::lblCustom, Ctl::ckbBatterySaver};
 
 using Key = UserView::Key;
 constexpr std::array<std::pair<const char *, Key>, 12> KeyNames{{
-    {"Backspace", Key::Backspace}, {"Delete", Key::Delete}, {"Tab", Key::Tab}, {"Shift+Tab", Key::Backtab},
-    {"Left", Key::Left}, {"Right", Key::Right}, {"Up", Key::Up}, {"Down", Key::Down},
-    {"Space", Key::Space}, {"Enter", Key::Enter}, {"Home", Key::Home}, {"End", Key::End},
+    {"Backspace", Key::Backspace},
+    {"Delete", Key::Delete},
+    {"Tab", Key::Tab},
+    {"Shift+Tab", Key::Backtab},
+    {"Left", Key::Left},
+    {"Right", Key::Right},
+    {"Up", Key::Up},
+    {"Down", Key::Down},
+    {"Space", Key::Space},
+    {"Enter", Key::Enter},
+    {"Home", Key::Home},
+    {"End", Key::End},
 }};
 
 std::optional<Ctl> FromName(const std::string &name)
@@ -60,8 +69,7 @@ JsonValue Names(const UserView &view, std::span<const Ctl> ids, bool (UserView::
 
 } // namespace
 
-BehaviourPlayer::BehaviourPlayer(Session &session)
-    : session_(session)
+BehaviourPlayer::BehaviourPlayer(Session &session) : session_(session)
 {
 }
 
@@ -291,8 +299,7 @@ std::string BehaviourPlayer::Play(const JsonValue &behaviourCase)
     std::string differences;
     for (const auto &[key, expected] : behaviourCase["expected"].Members()) {
         const std::string got = seen[key].Write();
-        if (got != expected.Write())
-        {
+        if (got != expected.Write()) {
             if (!differences.empty())
                 differences += "; ";
             differences += key + ": " + got + ", expected " + expected.Write();

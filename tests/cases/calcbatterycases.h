@@ -47,7 +47,8 @@ struct Result {
 };
 
 // One day's operation from a sum of times just below a tenth.
-constexpr Inputs JustBelowATenth{.timesDay = 1, .respondTime = 36, .resetTime = 36, .txPerUse = 3, .avgTXTime = 30, .avgRXTime = 1};
+constexpr Inputs JustBelowATenth{
+    .timesDay = 1, .respondTime = 36, .resetTime = 36, .txPerUse = 3, .avgTXTime = 30, .avgRXTime = 1};
 
 inline const std::vector<Result> Results = {
     {"start values", Inputs{}, ".", "43.04111", "43", "325.5", "6510"},

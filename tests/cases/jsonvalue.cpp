@@ -76,11 +76,21 @@ struct Reader {
                 Fail("unterminated escape");
             const char e = text[at++];
             switch (e) {
-            case 'n': out += '\n'; break;
-            case 't': out += '\t'; break;
-            case 'r': out += '\r'; break;
-            case 'b': out += '\b'; break;
-            case 'f': out += '\f'; break;
+            case 'n':
+                out += '\n';
+                break;
+            case 't':
+                out += '\t';
+                break;
+            case 'r':
+                out += '\r';
+                break;
+            case 'b':
+                out += '\b';
+                break;
+            case 'f':
+                out += '\f';
+                break;
             case 'u': {
                 unsigned code = Hex4();
                 if (code >= 0xd800 && code < 0xdc00 && text.substr(at, 2) == "\\u") {
@@ -90,7 +100,9 @@ struct Reader {
                 AppendUtf8(out, code);
                 break;
             }
-            default: out += e; break;
+            default:
+                out += e;
+                break;
             }
         }
     }
@@ -135,7 +147,8 @@ struct Reader {
             }
         }
         const std::size_t end = text.find_first_of(",]} \n\r\t", at);
-        const std::string_view word = text.substr(at, end == std::string_view::npos ? std::string_view::npos : end - at);
+        const std::string_view word =
+            text.substr(at, end == std::string_view::npos ? std::string_view::npos : end - at);
         if (word.empty())
             Fail("no value");
         at += word.size();
@@ -168,7 +181,8 @@ JsonValue JsonValue::Read(std::string_view text)
 {
     const std::size_t first = text.find_first_not_of(" \n\r\t");
     const std::size_t last = text.find_last_not_of(" \n\r\t");
-    const std::string_view trimmed = first == std::string_view::npos ? std::string_view() : text.substr(first, last - first + 1);
+    const std::string_view trimmed =
+        first == std::string_view::npos ? std::string_view() : text.substr(first, last - first + 1);
     const char c = trimmed.empty() ? '\0' : trimmed.front();
     if (c != '"' && c != '[' && c != '{') {
         // A literal or a number standing alone.

@@ -41,7 +41,8 @@ inline const std::vector<Link> Links = {
      ""},
     {"without the hash", "radio=270", "radio=270&battery=alkaline&operation=auto-off&battery-saver=no", ""},
     {"custom capacity", "battery=10000", "radio=130&battery=10000&operation=auto-off&battery-saver=no", ""},
-    {"custom battery by its word", "battery=custom", "radio=130&battery=custom&operation=auto-off&battery-saver=no", ""},
+    {"custom battery by its word", "battery=custom", "radio=130&battery=custom&operation=auto-off&battery-saver=no",
+     ""},
     {"words in any case, the model's prefix", "radio=zmr-270&battery=NiCd&operation=INTERCOM",
      "radio=270&battery=nicd&operation=intercom&battery-saver=no", ""},
     {"unknown radio", "radio=999", LINK_START, "Ignored from the link: radio=999 (not a radio model)"},
@@ -50,7 +51,9 @@ inline const std::vector<Link> Links = {
      "Ignored from the link: battery=lithium (not a battery, nor a capacity from 100 to 100000), "
      "operation=off (not an operation)"},
     {"the limits themselves", "uses-per-day=0&response-time=255&transmissions-per-use=20&battery=100",
-     "radio=130&battery=100&operation=auto-off&battery-saver=no&uses-per-day=0&response-time=255&transmissions-per-use=20", ""},
+     "radio=130&battery=100&operation=auto-off&battery-saver=no&uses-per-day=0&response-time=255&transmissions-per-use="
+     "20",
+     ""},
     {"the upper capacity", "battery=100000", "radio=130&battery=100000&operation=auto-off&battery-saver=no", ""},
     {"out of limits",
      "uses-per-day=101&response-time=0&transmissions-per-use=21&transmission-length=256&message-length=0&battery=99",
@@ -61,7 +64,8 @@ inline const std::vector<Link> Links = {
      "transmission-length=256 (not a whole number from 1 to 255), "
      "message-length=0 (not a whole number from 1 to 255), "
      "battery=99 (not a battery, nor a capacity from 100 to 100000)"},
-    {"capacity above its limit", "battery=100001", LINK_START, "Ignored from the link: battery=100001 (not a battery, nor a capacity from 100 to 100000)"},
+    {"capacity above its limit", "battery=100001", LINK_START,
+     "Ignored from the link: battery=100001 (not a battery, nor a capacity from 100 to 100000)"},
     {"leading zeros, as the command line takes them", "uses-per-day=0025&battery=000100",
      "radio=130&battery=100&operation=auto-off&battery-saver=no&uses-per-day=25", ""},
     {"letters", "uses-per-day=2a&response-time=abc&transmissions-per-use=x", LINK_START,
@@ -96,13 +100,11 @@ inline const std::vector<Link> Links = {
      "Ignored from the link: radio=%3Cscript%3Ealert(1)%3C/script... (not a radio model), "
      "%3Cb%3Ebold%3C/b%3E=1 (no such setting), "
      "operation=%3Cimg%20src=x%20onerror=alert... (not an operation)"},
-    {"bytes outside ASCII and controls", "uses-per-day=%C2%B2&radio=%00270&battery=\xE2\x82\xAC",
-     LINK_START,
+    {"bytes outside ASCII and controls", "uses-per-day=%C2%B2&radio=%00270&battery=\xE2\x82\xAC", LINK_START,
      "Ignored from the link: uses-per-day=%C2%B2 (not a whole number from 0 to 100), "
      "radio=%00270 (not a radio model), "
      "battery=%E2%82%AC (not a battery, nor a capacity from 100 to 100000)"},
-    {"unknown keys, keys in another case", "foo=1&Radio=270&uses_per_day=5&battery-saver-x=yes",
-     LINK_START,
+    {"unknown keys, keys in another case", "foo=1&Radio=270&uses_per_day=5&battery-saver-x=yes", LINK_START,
      "Ignored from the link: foo=1 (no such setting), Radio=270 (no such setting), "
      "uses_per_day=5 (no such setting), battery-saver-x=yes (no such setting)"},
     {"a key given twice: the first counts", "uses-per-day=20&uses-per-day=30",
@@ -111,15 +113,18 @@ inline const std::vector<Link> Links = {
     {"a refused key given again is ignored again", "radio=abc&radio=270", LINK_START,
      "Ignored from the link: radio=abc (not a radio model), radio=270 (given twice)"},
     {"empty pairs", "&&radio=270&&", "radio=270&battery=alkaline&operation=auto-off&battery-saver=no", ""},
-    {"Battery Saver without Intercom", "battery-saver=yes", LINK_START, "Ignored from the link: battery-saver=yes (Battery Saver goes with Intercom only)"},
+    {"Battery Saver without Intercom", "battery-saver=yes", LINK_START,
+     "Ignored from the link: battery-saver=yes (Battery Saver goes with Intercom only)"},
     {"Battery Saver with Auto Turn-Off", "operation=auto-off&battery-saver=yes", LINK_START,
      "Ignored from the link: battery-saver=yes (Battery Saver goes with Intercom only)"},
     {"Battery Saver off without Intercom", "battery-saver=no", LINK_START, ""},
     {"Battery Saver before Intercom", "battery-saver=Yes&operation=intercom",
      "radio=130&battery=alkaline&operation=intercom&battery-saver=yes", ""},
     {"Battery Saver neither yes nor no", "operation=intercom&battery-saver=1",
-     "radio=130&battery=alkaline&operation=intercom&battery-saver=no", "Ignored from the link: battery-saver=1 (not yes or no)"},
-    {"a whole day", "uses-per-day=100&response-time=255&transmissions-per-use=6&transmission-length=30&message-length=29",
+     "radio=130&battery=alkaline&operation=intercom&battery-saver=no",
+     "Ignored from the link: battery-saver=1 (not yes or no)"},
+    {"a whole day",
+     "uses-per-day=100&response-time=255&transmissions-per-use=6&transmission-length=30&message-length=29",
      "radio=130&battery=alkaline&operation=auto-off&battery-saver=no&uses-per-day=100&response-time=255&"
      "transmissions-per-use=6&transmission-length=30&message-length=29",
      ""},
@@ -161,22 +166,25 @@ inline const std::vector<Link> Links = {
     {"the field's limits themselves",
      "v=1&temperature=50&self-discharge=50&reserve=90&target-days=36500&installed=0001-01-01",
      "v=1&" LINK_START "&temperature=50&self-discharge=50&reserve=90&installed=0001-01-01&target-days=36500", ""},
-    {"self-discharge with its zeros", "v=1&self-discharge=00015.50", "v=1&" LINK_START "&temperature=20&self-discharge=15.5&reserve=0",
-     ""},
+    {"self-discharge with its zeros", "v=1&self-discharge=00015.50",
+     "v=1&" LINK_START "&temperature=20&self-discharge=15.5&reserve=0", ""},
     {"an old link with the field's keys opens them too", "battery=nicd&temperature=-5",
      "v=1&radio=130&battery=nicd&operation=auto-off&battery-saver=no&temperature=-5&reserve=0", ""},
     {"the field's values out of limits",
-     "v=1&temperature=-21&self-discharge=0.255&reserve=91&target-days=0&installed=2025-02-29",
-     LINK_START,
-     "Ignored from the link: temperature=-21 (not a number from -20 to 50), self-discharge=0.255 (not a number from 0 to 50), "
-     "reserve=91 (not a number from 0 to 90), target-days=0 (not a number from 1 to 36500), installed=2025-02-29 (not a day of the calendar as YYYY-MM-DD)"},
+     "v=1&temperature=-21&self-discharge=0.255&reserve=91&target-days=0&installed=2025-02-29", LINK_START,
+     "Ignored from the link: temperature=-21 (not a number from -20 to 50), self-discharge=0.255 (not a number from 0 "
+     "to 50), "
+     "reserve=91 (not a number from 0 to 90), target-days=0 (not a number from 1 to 36500), installed=2025-02-29 (not "
+     "a day of the calendar as YYYY-MM-DD)"},
     {"the field's values in other forms",
-     "temperature=%2B5&self-discharge=0%2C25&reserve=2.5&target-days=1e3&installed=2026-1-1",
-     LINK_START,
-     "Ignored from the link: temperature=+5 (not a number from -20 to 50), self-discharge=0,25 (not a number from 0 to 50), "
-     "reserve=2.5 (not a number from 0 to 90), target-days=1e3 (not a number from 1 to 36500), installed=2026-1-1 (not a day of the calendar as YYYY-MM-DD)"},
+     "temperature=%2B5&self-discharge=0%2C25&reserve=2.5&target-days=1e3&installed=2026-1-1", LINK_START,
+     "Ignored from the link: temperature=+5 (not a number from -20 to 50), self-discharge=0,25 (not a number from 0 to "
+     "50), "
+     "reserve=2.5 (not a number from 0 to 90), target-days=1e3 (not a number from 1 to 36500), installed=2026-1-1 (not "
+     "a day of the calendar as YYYY-MM-DD)"},
     {"a version not known, a field key given twice", "v=2&temperature=5&temperature=6&v=1",
-     "v=1&" LINK_START "&temperature=5&reserve=0", "Ignored from the link: v=2 (not a version this page reads), temperature=6 (given twice), v=1 (given twice)"},
+     "v=1&" LINK_START "&temperature=5&reserve=0",
+     "Ignored from the link: v=2 (not a version this page reads), temperature=6 (given twice), v=1 (given twice)"},
     {"megabyte of a field value", "temperature=" + std::string(Megabyte, '0') + "7",
      "v=1&" LINK_START "&temperature=7&reserve=0", ""},
 };

@@ -53,8 +53,7 @@ inline const std::vector<Read> ReadNumber = {
 };
 
 // A value and its expected text.
-template <typename Number>
-struct Written {
+template <typename Number> struct Written {
     const char *name;
     Number value;
     const char *separator;
@@ -126,11 +125,8 @@ inline const std::vector<Double> DoubleTextNeedsNoExponent = {
 
 // SignedText; the text reads back as the value.
 inline const std::vector<Double> SignedText = {
-    {"10", 10.0, ".", " 10"},
-    {"100000", 100000.0, ".", " 100000"},
-    {"2", 2.0, ".", " 2"},
-    {"0", 0.0, ".", " 0"},
-    {"255, comma separator", 255.0, ",", " 255"},
+    {"10", 10.0, ".", " 10"}, {"100000", 100000.0, ".", " 100000"},         {"2", 2.0, ".", " 2"},
+    {"0", 0.0, ".", " 0"},    {"255, comma separator", 255.0, ",", " 255"},
 };
 
 struct Tenths {

@@ -1,17 +1,17 @@
 // Runs the case tables of the number text forms, the battery calculation, the link fragment and
-// the window's behaviour (played on the session of user verbs) with no test toolkit, so that they also run on the WebAssembly build (under node). Prints every failure,
-// then "N passed, N failed"; exits non-zero on a failure.
+// the window's behaviour (played on the session of user verbs) with no test toolkit, so that they also run on the
+// WebAssembly build (under node). Prints every failure, then "N passed, N failed"; exits non-zero on a failure.
 
 #include "core/calcbattery.h"
 #include "core/calcstate.h"
 #include "core/linkfragment.h"
 #include "core/numbertext.h"
+#include "layout/layout.h"
+#include "session/session.h"
 #include "tests/cases/behaviourplayer.h"
 #include "tests/cases/calcbatterycases.h"
 #include "tests/cases/linkfragmentcases.h"
 #include "tests/cases/numbertextcases.h"
-#include "layout/layout.h"
-#include "session/session.h"
 #include "tests/support/fakecontrolview.h"
 
 #include <cmath>
@@ -108,9 +108,11 @@ void RunNumberText()
         CheckText("DoubleText", c.name, DoubleText(c.value, c.separator), c.expected);
     for (const auto &c : Cases::DoubleTextNeedsNoExponent) {
         const std::string text = DoubleText(c.value, c.separator);
-        Check("DoubleText without exponent", c.name, text.find_first_of("eE") == std::string::npos, text, "no exponent");
+        Check("DoubleText without exponent", c.name, text.find_first_of("eE") == std::string::npos, text,
+              "no exponent");
         const double back = ReadNumber(text, c.separator);
-        Check("DoubleText read back", c.name, std::fabs(back - c.value) <= 1e-14 * std::fabs(c.value), Exact(back), Exact(c.value));
+        Check("DoubleText read back", c.name, std::fabs(back - c.value) <= 1e-14 * std::fabs(c.value), Exact(back),
+              Exact(c.value));
     }
     for (const auto &c : Cases::SignedText) {
         const std::string text = SignedText(c.value, c.separator);

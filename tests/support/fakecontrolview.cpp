@@ -1,7 +1,6 @@
 #include "tests/support/fakecontrolview.h"
 
-FakeControlView::FakeControlView(std::string separator)
-    : UserView(std::move(separator))
+FakeControlView::FakeControlView(std::string separator) : UserView(std::move(separator))
 {
 }
 

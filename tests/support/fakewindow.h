@@ -1,8 +1,8 @@
 #pragma once
 
 #include "core/calcstate.h"
-#include "tests/support/fakecontrolview.h"
 #include "core/windowhandlers.h"
+#include "tests/support/fakecontrolview.h"
 
 #include <string>
 #include <vector>
@@ -13,8 +13,7 @@ struct FakeWindow {
     FakeControlView view;
     WindowHandlers handlers{state, view};
 
-    explicit FakeWindow(std::string separator = ".")
-        : view(std::move(separator))
+    explicit FakeWindow(std::string separator = ".") : view(std::move(separator))
     {
         view.SetEvents(&handlers);
         handlers.Loaded();

@@ -1,8 +1,8 @@
 #include "tests/support/guidriver.h"
 
+#include "layout/layout.h"
 #include "tests/support/activewindow.h"
 #include "ui/calculatorwindow.h"
-#include "layout/layout.h"
 #include "ui/qtcontrolview.h"
 
 #include <QAbstractButton>
@@ -54,8 +54,7 @@ bool HasColours(const QLineEdit *edit, QColor back, QColor fore)
 
 } // namespace
 
-GuiDriver::GuiDriver(Boxes boxes)
-    : window_(std::make_unique<CalculatorWindow>())
+GuiDriver::GuiDriver(Boxes boxes) : window_(std::make_unique<CalculatorWindow>())
 {
     if (boxes == Boxes::Recorded) {
         window_->View().SetMessageFunction([this](const QString &text, const QString &title) {
@@ -131,8 +130,8 @@ bool GuiDriver::IsAtRest(Ctl entry) const
 
 QString GuiDriver::EntryColourProblem() const
 {
-    static constexpr Ctl entries[] = {Ctl::txtTimesDay, Ctl::txtRespondTime, Ctl::txtTXperUse,
-                                      Ctl::txtAvgTXTime, Ctl::txtAvgRXTime, Ctl::txtCustom};
+    static constexpr Ctl entries[] = {Ctl::txtTimesDay,  Ctl::txtRespondTime, Ctl::txtTXperUse,
+                                      Ctl::txtAvgTXTime, Ctl::txtAvgRXTime,   Ctl::txtCustom};
     QStringList problems;
     for (const Ctl id : entries) {
         const bool focused = QApplication::focusWidget() == Control(id);

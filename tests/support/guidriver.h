@@ -2,8 +2,8 @@
 
 #include "core/controlid.h"
 
-#include <QList>
 #include <QElapsedTimer>
+#include <QList>
 #include <QMessageBox>
 #include <QPointer>
 #include <QString>

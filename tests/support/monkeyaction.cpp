@@ -44,8 +44,8 @@ QString Digits(Random &random, int count, char16_t zero = u'0')
 QString RandomPaste(Random &random)
 {
     static const std::array<const char16_t *, 18> odd{
-        u"1e9", u"inf", u"nan", u"NaN", u"-inf", u"1E3", u"0x10", u"12.5", u"1,5", u"\t",
-        u"5\n", u"\u0661\u0662", u"\uff11\uff12", u"-0", u"+5", u"-5", u"5 5", u"1_000"};
+        u"1e9", u"inf", u"nan",          u"NaN",          u"-inf", u"1E3", u"0x10", u"12.5", u"1,5",
+        u"\t",  u"5\n", u"\u0661\u0662", u"\uff11\uff12", u"-0",   u"+5",  u"-5",   u"5 5",  u"1_000"};
     switch (random.Below(10)) {
     case 0:
         return Digits(random, random.Between(1, 7));
@@ -53,7 +53,7 @@ QString RandomPaste(Random &random)
         return u' ' + Digits(random, random.Between(1, 6));
     case 2:
         return QString(random.Between(0, 2), u' ') + Digits(random, random.Between(1, 3))
-            + QString(random.Between(0, 2), u' ');
+               + QString(random.Between(0, 2), u' ');
     case 3:
         return QString(random.Between(1, 3), u' ');
     case 4:
@@ -122,12 +122,13 @@ MonkeyAction Typed(QChar c)
     return action;
 }
 
-constexpr std::array Clickable{
-    Ctl::txtTimesDay, Ctl::txtRespondTime, Ctl::txtTXperUse, Ctl::txtAvgTXTime, Ctl::txtAvgRXTime,
-    Ctl::txtCustom, Ctl::txtTimesDay, Ctl::txtRespondTime, Ctl::txtTXperUse, Ctl::txtAvgTXTime,
-    Ctl::txtAvgRXTime, Ctl::txtCustom, Ctl::optZMR130, Ctl::optZMR270, Ctl::optAlkaline, Ctl::optNiCd,
-    Ctl::optCustom, Ctl::optCustom, Ctl::optTurnoff, Ctl::optIntercom, Ctl::ckbBatterySaver,
-    Ctl::ckbBatterySaver, Ctl::txtTotalUse, Ctl::txtCapacity, Ctl::txtBatteryLife, Ctl::txtTransmissions};
+constexpr std::array Clickable{Ctl::txtTimesDay,     Ctl::txtRespondTime,  Ctl::txtTXperUse,  Ctl::txtAvgTXTime,
+                               Ctl::txtAvgRXTime,    Ctl::txtCustom,       Ctl::txtTimesDay,  Ctl::txtRespondTime,
+                               Ctl::txtTXperUse,     Ctl::txtAvgTXTime,    Ctl::txtAvgRXTime, Ctl::txtCustom,
+                               Ctl::optZMR130,       Ctl::optZMR270,       Ctl::optAlkaline,  Ctl::optNiCd,
+                               Ctl::optCustom,       Ctl::optCustom,       Ctl::optTurnoff,   Ctl::optIntercom,
+                               Ctl::ckbBatterySaver, Ctl::ckbBatterySaver, Ctl::txtTotalUse,  Ctl::txtCapacity,
+                               Ctl::txtBatteryLife,  Ctl::txtTransmissions};
 
 QPointF RandomPoint(Random &random)
 {
@@ -170,8 +171,9 @@ MonkeyAction RandomAction(Random &random)
     if ((roll -= 5) < 0)
         return Key(Qt::Key_Escape);
     if ((roll -= 15) < 0)
-        return Key(std::array{Qt::Key_A, Qt::Key_X, Qt::Key_C, Qt::Key_V, Qt::Key_Z, Qt::Key_Y}[std::size_t(random.Below(6))],
-                   Qt::ControlModifier);
+        return Key(
+            std::array{Qt::Key_A, Qt::Key_X, Qt::Key_C, Qt::Key_V, Qt::Key_Z, Qt::Key_Y}[std::size_t(random.Below(6))],
+            Qt::ControlModifier);
     if ((roll -= 5) < 0)
         return random.Below(2) ? Key(Qt::Key_Delete, Qt::ShiftModifier) : Key(Qt::Key_Insert, Qt::ControlModifier);
     if ((roll -= 200) < 0) {
@@ -252,7 +254,8 @@ QString MonkeyAction::Describe() const
         if ((modifiers & ~Qt::ShiftModifier) == Qt::NoModifier && text.size() == 1 && text[0].unicode() > 0x20
             && text[0].unicode() < 0x7f)
             return QStringLiteral("type %1").arg(Quoted(text));
-        return QStringLiteral("key %1").arg(QKeySequence(QKeyCombination(modifiers, key)).toString(QKeySequence::PortableText));
+        return QStringLiteral("key %1").arg(
+            QKeySequence(QKeyCombination(modifiers, key)).toString(QKeySequence::PortableText));
     case Kind::Click:
         return QStringLiteral("click %1 at (%2, %3)")
             .arg(QLatin1String(Layout::Of(target).name))
@@ -301,7 +304,8 @@ std::optional<MonkeyAction> MonkeyAction::Parse(const QString &line)
         MonkeyAction action;
         action.kind = Kind::Click;
         action.target = *id;
-        action.at = m.captured(2).isEmpty() ? QPointF(0.5, 0.5) : QPointF(m.captured(2).toDouble(), m.captured(3).toDouble());
+        action.at =
+            m.captured(2).isEmpty() ? QPointF(0.5, 0.5) : QPointF(m.captured(2).toDouble(), m.captured(3).toDouble());
         return action;
     }
     if ((m = menu.match(trimmed)).hasMatch()) {
@@ -311,7 +315,8 @@ std::optional<MonkeyAction> MonkeyAction::Parse(const QString &line)
         MonkeyAction action;
         action.kind = Kind::Menu;
         action.target = *id;
-        action.at = m.captured(2).isEmpty() ? QPointF(0.5, 0.5) : QPointF(m.captured(2).toDouble(), m.captured(3).toDouble());
+        action.at =
+            m.captured(2).isEmpty() ? QPointF(0.5, 0.5) : QPointF(m.captured(2).toDouble(), m.captured(3).toDouble());
         action.text = m.captured(4);
         return action;
     }

@@ -2,8 +2,8 @@
 
 #include "core/calcstate.h"
 #include "core/entrylimits.h"
-#include "ui/calculatorwindow.h"
 #include "layout/layout.h"
+#include "ui/calculatorwindow.h"
 #include "ui/qtcontrolview.h"
 
 #include <QAbstractButton>
@@ -25,7 +25,9 @@ std::optional<MonkeyChecks::Failure> CheckLimitsTable()
         if (!limits || limits->field != e.field || limits->low != e.low || limits->high != e.high)
             return MonkeyChecks::Failure{QStringLiteral("entry limits"),
                                          QStringLiteral("%1 has other limits than %2 to %3")
-                                             .arg(QLatin1String(Layout::Of(e.id).name)).arg(e.low).arg(e.high)};
+                                             .arg(QLatin1String(Layout::Of(e.id).name))
+                                             .arg(e.low)
+                                             .arg(e.high)};
     }
     return std::nullopt;
 }
@@ -75,7 +77,8 @@ std::optional<MonkeyChecks::Failure> MonkeyChecks::Check(const CalculatorWindow 
         return failure;
     for (const Entry &e : Entries()) {
         if (!qobject_cast<const QLineEdit *>(window.Control(e.id)))
-            return Failure{QStringLiteral("entry left"), QStringLiteral("%1 is no line edit").arg(QLatin1String(Layout::Of(e.id).name))};
+            return Failure{QStringLiteral("entry left"),
+                           QStringLiteral("%1 is no line edit").arg(QLatin1String(Layout::Of(e.id).name))};
     }
     if (const auto failure = rules_.Check(window.State(), Snapshot(window)))
         return Failure{QString::fromStdString(failure->rule), QString::fromStdString(failure->detail)};

@@ -18,8 +18,7 @@
 #include <QTest>
 #include <QWindow>
 
-MonkeyPlayer::MonkeyPlayer(CalculatorWindow &window, Boxes boxes)
-    : window_(window), boxes_(boxes)
+MonkeyPlayer::MonkeyPlayer(CalculatorWindow &window, Boxes boxes) : window_(window), boxes_(boxes)
 {
     if (boxes_ == Boxes::Hooked) {
         window_.View().SetMessageFunction([this](const QString &text, const QString &title) { Record(text, title); });
@@ -158,7 +157,8 @@ void MonkeyPlayer::Play(const MonkeyAction &action)
             return;
         const QPoint local(int(action.at.x() * target->width()), int(action.at.y() * target->height()));
         const bool menu = action.kind == MonkeyAction::Kind::Menu;
-        QTest::mouseClick(handle, menu ? Qt::RightButton : Qt::LeftButton, Qt::NoModifier, target->mapTo(&window_, local));
+        QTest::mouseClick(handle, menu ? Qt::RightButton : Qt::LeftButton, Qt::NoModifier,
+                          target->mapTo(&window_, local));
         if (menu)
             ChooseFromMenu(action.text);
         break;

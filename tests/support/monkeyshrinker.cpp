@@ -15,7 +15,8 @@ std::vector<MonkeyAction> MonkeyShrinker::Shrink(std::vector<MonkeyAction> actio
         bool reduced = false;
         for (std::size_t start = 0; start < size && std::chrono::steady_clock::now() < end; start += chunk) {
             std::vector<MonkeyAction> candidate(actions.begin(), actions.begin() + std::ptrdiff_t(start));
-            candidate.insert(candidate.end(), actions.begin() + std::ptrdiff_t(std::min(size, start + chunk)), actions.end());
+            candidate.insert(candidate.end(), actions.begin() + std::ptrdiff_t(std::min(size, start + chunk)),
+                             actions.end());
             ++count;
             const int failedAt = replay(candidate);
             if (failedAt >= 0) {

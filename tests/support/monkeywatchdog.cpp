@@ -28,8 +28,7 @@ void OnFatalSignal(int signal)
 
 } // namespace
 
-MonkeyWatchdog::MonkeyWatchdog(std::chrono::seconds limit)
-    : limit_(limit), thread_([this] { Watch(); })
+MonkeyWatchdog::MonkeyWatchdog(std::chrono::seconds limit) : limit_(limit), thread_([this] { Watch(); })
 {
     crashStep[0] = '\0';
     struct sigaction action {};

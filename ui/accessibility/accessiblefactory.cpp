@@ -1,7 +1,7 @@
 #include "ui/accessibility/accessiblefactory.h"
 
-#include "ui/resultbox.h"
 #include "ui/accessibility/textaccessible.h"
+#include "ui/resultbox.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
@@ -17,10 +17,7 @@ namespace {
 // A result box reads as the read-only text box it stands for; its result is its text and value.
 class ResultBoxAccessible : public TextAccessible {
 public:
-    explicit ResultBoxAccessible(ResultBox *box)
-        : TextAccessible(box, QAccessible::EditableText)
-    {
-    }
+    explicit ResultBoxAccessible(ResultBox *box) : TextAccessible(box, QAccessible::EditableText) {}
 
     QAccessible::State state() const override
     {
@@ -76,10 +73,7 @@ protected:
 // assistive tool writes is held to the digits and length that typing is held to.
 class EntryAccessible : public TextAccessible, public QAccessibleEditableTextInterface {
 public:
-    explicit EntryAccessible(QLineEdit *edit)
-        : TextAccessible(edit, QAccessible::EditableText)
-    {
-    }
+    explicit EntryAccessible(QLineEdit *edit) : TextAccessible(edit, QAccessible::EditableText) {}
 
     void *interface_cast(QAccessible::InterfaceType type) override
     {

@@ -4,8 +4,7 @@
 #include <QApplication>
 #include <QWidget>
 
-FocusAnnouncer::FocusAnnouncer(QWidget *window)
-    : QObject(window), window_(window)
+FocusAnnouncer::FocusAnnouncer(QWidget *window) : QObject(window), window_(window)
 {
     connect(qApp, &QApplication::focusChanged, this, &FocusAnnouncer::OnFocusChanged);
 }

@@ -17,8 +17,7 @@ QString Rgb(const QColor &color)
 
 } // namespace
 
-TextAccessible::TextAccessible(QWidget *widget, QAccessible::Role role)
-    : QAccessibleWidget(widget, role)
+TextAccessible::TextAccessible(QWidget *widget, QAccessible::Role role) : QAccessibleWidget(widget, role)
 {
 }
 

@@ -19,8 +19,7 @@ bool settling = false;
 
 } // namespace
 
-FrameSettle::FrameSettle(QWindow *handle)
-    : handle_(handle)
+FrameSettle::FrameSettle(QWindow *handle) : handle_(handle)
 {
 }
 

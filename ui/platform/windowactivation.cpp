@@ -7,8 +7,7 @@
 #include <QEvent>
 #include <QWidget>
 
-WindowActivation::WindowActivation(QWidget *window)
-    : QObject(window), window_(window)
+WindowActivation::WindowActivation(QWidget *window) : QObject(window), window_(window)
 {
     window_->installEventFilter(this);
 }

@@ -8,8 +8,7 @@
 #include <QTimer>
 #include <QWidget>
 
-WindowPlacement::WindowPlacement(QWidget *window)
-    : QObject(window), window_(window)
+WindowPlacement::WindowPlacement(QWidget *window) : QObject(window), window_(window)
 {
     window_->installEventFilter(this);
 }

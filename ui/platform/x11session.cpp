@@ -25,7 +25,8 @@ xcb_connection_t *Connection()
 xcb_atom_t Atom(xcb_connection_t *connection, std::string_view name, bool onlyIfExists)
 {
     xcb_intern_atom_reply_t *reply = xcb_intern_atom_reply(
-        connection, xcb_intern_atom(connection, onlyIfExists, static_cast<uint16_t>(name.size()), name.data()), nullptr);
+        connection, xcb_intern_atom(connection, onlyIfExists, static_cast<uint16_t>(name.size()), name.data()),
+        nullptr);
     if (!reply)
         return XCB_ATOM_NONE;
     const xcb_atom_t atom = reply->atom;
@@ -71,8 +72,8 @@ void X11Session::ForbidMoving(QWidget *window)
     constexpr uint32_t DecorBorder = 2, DecorTitle = 8, DecorMenu = 16, DecorMinimize = 32;
     const uint32_t hints[5] = {FunctionsAndDecorations, FuncMinimize | FuncClose,
                                DecorBorder | DecorTitle | DecorMenu | DecorMinimize, 0, 0};
-    xcb_change_property(connection, XCB_PROP_MODE_REPLACE, static_cast<xcb_window_t>(window->winId()), hintsAtom, hintsAtom,
-                        32, 5, hints);
+    xcb_change_property(connection, XCB_PROP_MODE_REPLACE, static_cast<xcb_window_t>(window->winId()), hintsAtom,
+                        hintsAtom, 32, 5, hints);
     xcb_flush(connection);
 }
 
