@@ -2,6 +2,7 @@
 
 #include "core/calcstate.h"
 #include "core/controlid.h"
+#include "core/controlview.h"
 #include "core/fieldconditions.h"
 #include "core/fieldlife.h"
 
@@ -20,15 +21,18 @@ struct DailyUsePart {
     // Its name for people and its key in the json and csv output.
     std::string_view name;
     std::string_view key;
+    // Its colour in the bar of the six, the same on every face: each at least 3 to 1 against
+    // white, as a part of a graphic needs to be seen.
+    Rgb colour;
 };
 
 inline constexpr std::array<DailyUsePart, 6> DailyUseParts{{
-    {&CalcState::RespondUse, "Answering a call", "respond_mah_per_day"},
-    {&CalcState::TXUse, "Transmitting", "transmit_mah_per_day"},
-    {&CalcState::RXUse, "Receiving", "receive_mah_per_day"},
-    {&CalcState::TXCountUse, "Start of each transmission", "transmission_starts_mah_per_day"},
-    {&CalcState::ResetUse, "Reset time", "reset_mah_per_day"},
-    {&CalcState::StandbyUse, "Standby", "standby_mah_per_day"},
+    {&CalcState::RespondUse, "Answering a call", "respond_mah_per_day", {31, 95, 168}},
+    {&CalcState::TXUse, "Transmitting", "transmit_mah_per_day", {194, 86, 26}},
+    {&CalcState::RXUse, "Receiving", "receive_mah_per_day", {46, 133, 64}},
+    {&CalcState::TXCountUse, "Start of each transmission", "transmission_starts_mah_per_day", {138, 63, 160}},
+    {&CalcState::ResetUse, "Reset time", "reset_mah_per_day", {176, 137, 0}},
+    {&CalcState::StandbyUse, "Standby", "standby_mah_per_day", {107, 119, 128}},
 }};
 
 // Where the charge goes, what the battery gives in the field, when to replace it and what a target

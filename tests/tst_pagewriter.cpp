@@ -1,6 +1,7 @@
 #include "chart/sweepchart.h"
 #include "core/calcbattery.h"
 #include "core/entrylimits.h"
+#include "core/fieldreport.h"
 #include "layout/layout.h"
 #include "web/pagewriter.h"
 
@@ -143,6 +144,20 @@ TEST(PageWriter, ChartUnderTheWindow)
     const std::string css = PageWriter().Css({"r", "b"});
     EXPECT_TRUE(css.find(".chart{max-width:" + std::to_string((Layout::ClientWidth + 7) / 15) + "px")
                 != std::string::npos);
+}
+
+TEST(PageWriter, BarPartsInTheWindowsColours)
+{
+    // Each part of the bar of daily uses in the colour the window draws it with, and no two alike.
+    const std::string css = PageWriter().Css({"r", "b"});
+    for (std::size_t i = 0; i < DailyUseParts.size(); ++i) {
+        const Rgb c = DailyUseParts[i].colour;
+        const std::string property = "--fld-part-" + std::to_string(i) + ":rgb(" + std::to_string(c.red) + ","
+                                     + std::to_string(c.green) + "," + std::to_string(c.blue) + ");";
+        EXPECT_EQ(Count(css, property), std::size_t(1)) << property;
+        for (std::size_t j = 0; j < i; ++j)
+            EXPECT_FALSE(DailyUseParts[j].colour == c) << i << " and " << j;
+    }
 }
 
 } // namespace

@@ -1,16 +1,10 @@
 #include "ui/usebar.h"
 
+#include "core/fieldreport.h"
 #include "core/sharebar.h"
 
 #include <QAccessible>
 #include <QPainter>
-
-namespace {
-
-// Told apart also by people who see red and green alike.
-constexpr std::array<QRgb, 6> Colours{0xE69F00, 0x56B4E9, 0x009E73, 0xF0E442, 0x0072B2, 0xD55E00};
-
-} // namespace
 
 UseBar::UseBar(QWidget *parent) : QWidget(parent)
 {
@@ -19,7 +13,8 @@ UseBar::UseBar(QWidget *parent) : QWidget(parent)
 
 QColor UseBar::PartColour(std::size_t part)
 {
-    return QColor(Colours[part % Colours.size()]);
+    const Rgb c = DailyUseParts[part % DailyUseParts.size()].colour;
+    return QColor(c.red, c.green, c.blue);
 }
 
 QSize UseBar::sizeHint() const

@@ -2,6 +2,7 @@
 
 #include "core/calcbattery.h"
 #include "core/entrylimits.h"
+#include "core/fieldreport.h"
 #include "core/linkfragment.h"
 #include "core/xmltext.h"
 #include "web/fieldpanelwriter.h"
@@ -390,6 +391,10 @@ std::string PageWriter::Css(const Fonts &fonts) const
     // and a little room around it, in em.
     const int width = Layout::Pixels(Layout::ClientWidth), height = Layout::Pixels(Layout::ClientHeight);
     const auto em = [](int pixels) { return std::to_string((pixels + 15) / 16) + "em"; };
+    // The colours of the bar of daily uses, as the window draws them.
+    std::string parts;
+    for (std::size_t i = 0; i < DailyUseParts.size(); ++i)
+        parts += "--fld-part-" + std::to_string(i) + ":" + Colour(DailyUseParts[i].colour) + ";";
     return Filled(WithoutComments(ReadTemplate("page.css"), "/*", "*/"), {{"FACES", faces},
                                                                           {"FIXED", fixed},
                                                                           {"WIDTH", std::to_string(width) + "px"},
@@ -398,7 +403,8 @@ std::string PageWriter::Css(const Fonts &fonts) const
                                                                           {"TALL", em(height + 8)},
                                                                           {"WHITE", Colour(White)},
                                                                           {"BLACK", Colour(Black)},
-                                                                          {"NAVY", Colour(Navy)}});
+                                                                          {"NAVY", Colour(Navy)},
+                                                                          {"USE_PARTS", parts}});
 }
 
 std::string PageWriter::ReadTemplate(const char *name) const
