@@ -234,7 +234,10 @@ async function main() {
   const w = [60, 12, 12, 7, 7, 4];
   let sizes = null;
   for (const kind of Kinds) {
-    const started = await launch(kind);
+    // Firefox rounds performance.now() to whole milliseconds by default, which makes a ratio of
+    // two keystrokes of a few milliseconds move in steps of 25 % or more: the bench reads it
+    // unrounded. Chromium's is fine-grained already.
+    const started = await launch(kind, { prefs: { 'privacy.reduceTimerPrecision': false } });
     try {
       for (const [name, width, height, link] of Cells) {
         const { start, key, chart, panels } = await measureSpeed(started.browser, width, height, link);
