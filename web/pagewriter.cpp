@@ -57,11 +57,6 @@ const char *FontClass(FontStyle style)
     return Classes[static_cast<std::size_t>(style)];
 }
 
-bool TakesFocus(const ControlLayout &c)
-{
-    return c.kind == Kind::TextBox || c.kind == Kind::Option || c.kind == Kind::CheckBox;
-}
-
 bool IsResult(const ControlLayout &c)
 {
     return c.kind == Kind::TextBox && (c.flags & ReadOnly);
@@ -76,7 +71,7 @@ int FocusPosition(Ctl id)
     // A frame reads where its first control does.
     int first = static_cast<int>(order.size());
     for (const ControlLayout &c : Layout::Controls())
-        if (c.container == id && TakesFocus(c))
+        if (c.container == id && Layout::TakesFocus(c.kind))
             first = std::min(first, FocusPosition(c.id));
     return first;
 }
@@ -183,7 +178,7 @@ std::vector<PageWriter::Row> PageWriter::Rows(std::optional<Ctl> container) cons
     std::vector<Row> rows;
     std::vector<Ctl> anchors;
     for (const ControlLayout &c : Layout::Controls())
-        if (c.container == container && (TakesFocus(c) || c.kind == Kind::Frame))
+        if (c.container == container && (Layout::TakesFocus(c.kind) || c.kind == Kind::Frame))
             anchors.push_back(c.id);
     std::stable_sort(anchors.begin(), anchors.end(), [](Ctl a, Ctl b) { return FocusPosition(a) < FocusPosition(b); });
     for (const Ctl a : anchors)
@@ -194,7 +189,7 @@ std::vector<PageWriter::Row> PageWriter::Rows(std::optional<Ctl> container) cons
     // rather than the option beside it); a note joins the control it explains.
     std::vector<std::pair<int, Ctl>> loose;
     for (const ControlLayout &c : Layout::Controls()) {
-        if (c.container != container || TakesFocus(c) || c.kind == Kind::Frame)
+        if (c.container != container || Layout::TakesFocus(c.kind) || c.kind == Kind::Frame)
             continue;
         if (const std::optional<Ctl> explains = Explained(c.id)) {
             for (Row &row : rows)
