@@ -113,8 +113,12 @@ QString ClickField(GuiDriver &driver, const QString &name)
     return {};
 }
 
+// What an action says when the window system, not the program, keeps the runner from playing it.
+const QString Unplayable = QStringLiteral("unplayable here: ");
+
 // A click on the calculator while the field window has the keyboard activates the calculator first,
-// as the window system does.
+// as the window system does. A Wayland compositor does that only for a click that really comes
+// through it, and lets no program take the activation: the runner's clicks are the program's own.
 bool CalculatorActive(GuiDriver &driver)
 {
     CalculatorWindow &window = driver.Window();
@@ -135,7 +139,8 @@ QString Act(GuiDriver &driver, const QJsonObject &action)
             return ClickField(driver, name);
         const std::optional<Ctl> id = GuiDriver::FromName(name);
         if (id && !CalculatorActive(driver))
-            return QStringLiteral("the calculator does not take the keyboard back");
+            return (ActiveWindow::OnWayland() ? Unplayable : QString())
+                   + QStringLiteral("the calculator does not take the keyboard back");
         return id ? driver.Click(*id) : QStringLiteral("no control named ") + name;
     }
     if (action.contains(QStringLiteral("type"))) {
@@ -241,6 +246,8 @@ void TestBehaviourCases::cases()
     QVERIFY(driver.Show());
     for (const QJsonValue action : c.value(QStringLiteral("actions")).toArray()) {
         const QString problem = Act(driver, action.toObject());
+        if (problem.startsWith(Unplayable))
+            QSKIP(qPrintable(problem));
         QVERIFY2(problem.isEmpty(), qPrintable(problem));
         // What the action started after its own events: the field window's check on leaving
         // shows its message once the focus has moved, and an entry's text is selected once the
